@@ -1,0 +1,159 @@
+// quorvel-cli over the network links, against small serial servers of the
+// test's own on 127.0.0.1: the line's bytes both ways (0xFF among them)
+// through a Telnet serial server and a raw converter, what a server that
+// refuses or says nothing is told, and the addresses --port refuses.
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "cli_test_bench.h"
+#include "fake_serial_server.h"
+
+using namespace cli_test;
+
+Q_DECLARE_METATYPE(FakeSerialServer::Mode)
+
+class CliNetworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void backupAndRestoreCarry0xFFBothWays_data();
+    void backupAndRestoreCarry0xFFBothWays();
+    void aServerThatRefusesOrSaysNothingIsNamed_data();
+    void aServerThatRefusesOrSaysNothingIsNamed();
+    void nothingListeningFailsAtOnceAndASilentHostWithinTheTimeOut();
+    void malformedAddressesAreUsageErrors_data();
+    void malformedAddressesAreUsageErrors();
+};
+
+void CliNetworkTest::backupAndRestoreCarry0xFFBothWays_data()
+{
+    QTest::addColumn<FakeSerialServer::Mode>("mode");
+    QTest::newRow("rfc2217") << FakeSerialServer::Mode::Rfc2217;
+    QTest::newRow("socket") << FakeSerialServer::Mode::Raw;
+}
+
+void CliNetworkTest::backupAndRestoreCarry0xFFBothWays()
+{
+    QFETCH(FakeSerialServer::Mode, mode);
+    CliBench bench;
+    const QString file = bench.Path("panel.json");
+    const std::vector<std::uint8_t> withFF{2, 0xFF, 0xFF, 0x00, 0xFF};
+    {
+        FakeSerialServer server(mode);
+        server.Panel().SetBlock(withFF);
+        const QString address = server.Start();
+        QCOMPARE(bench.Run({"backup", "--no-library", "--speed", "9600", "--port", address, file}), kDone);
+        server.Stop();
+        if (mode == FakeSerialServer::Mode::Rfc2217) QCOMPARE(server.BaudRatesAsked(), std::vector<std::uint32_t>{9600});
+    }
+    QVERIFY2(ReadAll(file).contains("\"02 FF FF 00 FF\""), ReadAll(file).constData());
+
+    FakeSerialServer server(mode);
+    const QString address = server.Start();
+    QCOMPARE(bench.Run({"restore", "--no-library", "--port", address, file}), kDone);
+    QVERIFY2(bench.out.contains("block 2"), qPrintable(bench.out));
+    server.Stop();
+    QCOMPARE(server.Panel().Block(2), withFF);
+}
+
+void CliNetworkTest::aServerThatRefusesOrSaysNothingIsNamed_data()
+{
+    QTest::addColumn<FakeSerialServer::Mode>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("option refused") << FakeSerialServer::Mode::RefuseOption
+                                    << QStringLiteral("refused the COM-PORT-OPTION (RFC 2217); if it is a converter in "
+                                                      "raw TCP mode, use socket:// instead");
+    QTest::newRow("baud rate refused") << FakeSerialServer::Mode::RefuseBaud
+                                       << QStringLiteral("refused the baud rate 9600 bit/s (it set 115200)");
+    QTest::newRow("no answer") << FakeSerialServer::Mode::Silent
+                               << QStringLiteral("did not answer the COM-PORT-OPTION (RFC 2217) within 3 s");
+}
+
+void CliNetworkTest::aServerThatRefusesOrSaysNothingIsNamed()
+{
+    QFETCH(FakeSerialServer::Mode, mode);
+    QFETCH(QString, message);
+    CliBench bench;
+    FakeSerialServer server(mode);
+    const QString address = server.Start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(bench.Run({"identify", "--speed", "9600", "--port", address}), kPortError);
+    QVERIFY2(bench.err.contains(QStringLiteral("the server at %1 ").arg(address) + message), qPrintable(bench.err));
+    QVERIFY(elapsed.elapsed() < 6000);
+}
+
+void CliNetworkTest::nothingListeningFailsAtOnceAndASilentHostWithinTheTimeOut()
+{
+    CliBench bench;
+    // A port just let go: nothing listens there.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QString refused = QStringLiteral("socket://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(bench.Run({"backup", "--port", refused, bench.Path("b.json")}), kPortError);
+    QVERIFY2(bench.err.contains("nothing listens at " + refused + " (connection refused)"), qPrintable(bench.err));
+    QVERIFY(elapsed.elapsed() < 2000);
+    QVERIFY(!QFile::exists(bench.Path("b.json")));
+
+    // A listener whose queue is full drops the next connection's first
+    // packet, as a host that is down would: the connect time-out ends it.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0);
+    QVERIFY(::listen(listener, 0) == 0);
+    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 3; ++i) {
+        queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(queued.back(), reinterpret_cast<sockaddr*>(&address), length);
+    }
+    const QString silent = QStringLiteral("rfc2217://127.0.0.1:%1").arg(ntohs(address.sin_port));
+    elapsed.restart();
+    QCOMPARE(bench.Run({"identify", "--port", silent}), kPortError);
+    const qint64 took = elapsed.elapsed();
+    for (int fd : queued) ::close(fd);
+    ::close(listener);
+    QVERIFY2(bench.err.contains("within 3 s"), qPrintable(bench.err));
+    QVERIFY2(took >= 2900 && took < 6000, qPrintable(QString::number(took)));
+}
+
+void CliNetworkTest::malformedAddressesAreUsageErrors_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("port 0") << "rfc2217://10.0.0.5:0" << "\"rfc2217://10.0.0.5:0\" is not a network port: the port is not a number from 1 to 65535";
+    QTest::newRow("port too large") << "socket://host:65536" << "the port is not a number from 1 to 65535";
+    QTest::newRow("no port") << "socket://host" << "\"socket://host\" is not a network port: the port is missing";
+    QTest::newRow("no host") << "rfc2217://:4001" << "the host is missing";
+    QTest::newRow("blank") << "rfc2217://ho st:4001" << "\"rfc2217://ho st:4001\" is not a network port: it holds a blank";
+    QTest::newRow("user") << "rfc2217://ana@host:4001" << "it holds a user name (user@): the link carries no credentials";
+    QTest::newRow("scheme") << "telnet://host:23" << "\"telnet://host:23\" is not a network port: the scheme is neither rfc2217 nor socket";
+    QTest::newRow("bare IPv6") << "socket://::1:4001" << "the host is no IPv4 address, [IPv6] address or host name";
+    QTest::newRow("path") << "rfc2217://host:4001/ttyS0" << "something follows the port";
+    QTest::newRow("escape sequence") << QStringLiteral("rfc2217://ho\x1b[2Jst:1")
+                                     << "\"rfc2217://ho\\x1b[2Jst:1\" is not a network port: it holds a control character";
+}
+
+void CliNetworkTest::malformedAddressesAreUsageErrors()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, message);
+    CliBench bench;
+    QCOMPARE(bench.Run({"identify", "--port", port}), kUsage);
+    QVERIFY2(bench.err.contains(message), qPrintable(bench.err));
+    QVERIFY(!bench.err.contains(QChar(0x1b)));
+}
+
+QTEST_MAIN(CliNetworkTest)
+#include "cli_network_test.moc"
