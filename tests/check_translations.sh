@@ -13,7 +13,10 @@ status=0
 for ts in "$project"/translations/*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  if ! "$lupdate" -silent -locations none -source-language pt_BR "$project/src" -ts "$work/$name" >"$work/log" 2>&1; then
+  # Without -no-obsolete, so that a text the sources dropped shows.
+  if ! "$lupdate" -silent -locations none -source-language pt_BR \
+      -tr-function-alias translate+=CoreText,QT_TRANSLATE_NOOP+=CORE_TEXT_NOOP \
+      "$project/src" -ts "$work/$name" >"$work/log" 2>&1; then
     echo "$name: lupdate failed:"; cat "$work/log"; status=1; continue
   fi
   # Texts lupdate added (unfinished) or that the sources no longer hold

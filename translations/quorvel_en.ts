@@ -26,7 +26,7 @@
     <name>Startup</name>
     <message>
         <source>Lê e grava a configuração de uma central de alarme, cadastra seus sensores RF, atualiza seu firmware e acompanha seus diagnósticos, por uma porta serial.</source>
-        <translation>Read and write an alarm panel's configuration, enrol its RF sensors, update its firmware and watch its diagnostics, over a serial port.</translation>
+        <translation>Read and write an alarm panel&apos;s configuration, enrol its RF sensors, update its firmware and watch its diagnostics, over a serial port.</translation>
     </message>
     <message>
         <source>Mostra a versão.</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>A biblioteca de centrais: um arquivo SQLite ou postgresql://usuario@servidor/banco (padrão: $QUORVEL_LIBRARY, senão a última escolhida na janela, senão a do próprio usuário).</source>
-        <translation>The panel library: a SQLite file or postgresql://user@host/db (default: $QUORVEL_LIBRARY, else the one chosen last in the window, else the user's own).</translation>
+        <translation>The panel library: a SQLite file or postgresql://user@host/db (default: $QUORVEL_LIBRARY, else the one chosen last in the window, else the user&apos;s own).</translation>
     </message>
     <message>
         <source>BIBLIOTECA</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>O idioma: pt_BR, es ou en (padrão: o escolhido em &quot;Idioma&quot;, senão o do sistema).</source>
-        <translation>The language: pt_BR, es or en (default: the one chosen in &quot;Language&quot;, else the system's).</translation>
+        <translation>The language: pt_BR, es or en (default: the one chosen in &quot;Language&quot;, else the system&apos;s).</translation>
     </message>
     <message>
         <source>IDIOMA</source>

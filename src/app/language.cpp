@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "core/text/core_text.h"
+
 
 std::optional<Language> LanguageFromCode(const QString& code)
 {
@@ -112,6 +114,13 @@ QTranslator* Install(QCoreApplication& application, const QString& file, const Q
 
 }  // namespace
 
+namespace {
+std::string TranslateCoreText(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+}  // namespace
+
 std::vector<QTranslator*> ApplyLanguage(QCoreApplication& application, Language language, const QLocale& locale)
 {
     std::vector<QTranslator*> installed;
@@ -123,6 +132,8 @@ std::vector<QTranslator*> ApplyLanguage(QCoreApplication& application, Language 
         QLocale::setDefault(own.language() == locale.language() ? locale : own);
         if (QTranslator* ours = Install(application, QStringLiteral(":/i18n/quorvel_%1.qm").arg(LanguageCode(language)))) {
             installed.push_back(ours);
+            // The core's texts come through the same catalogue.
+            SetTextTranslator(&TranslateCoreText);
         }
     }
     // Qt's own texts (file dialogs, an edit's menu, standard buttons) in the
