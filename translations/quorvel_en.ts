@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>SnapshotReason</name>
+    <message>
+        <source>manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>antes de restaurar</source>
+        <translation>before restore</translation>
+    </message>
+    <message>
+        <source>antes de atualizar o firmware</source>
+        <translation>before firmware update</translation>
+    </message>
+    <message>
+        <source>importado</source>
+        <translation>imported</translation>
+    </message>
+    <message>
+        <source>desconhecido</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Lê e grava a configuração de uma central de alarme, cadastra seus sensores RF, atualiza seu firmware e acompanha seus diagnósticos, por uma porta serial.</source>

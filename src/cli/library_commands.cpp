@@ -43,7 +43,7 @@ QJsonObject SnapshotJson(const SnapshotInfo& snapshot)
             {"panelModel", snapshot.panelModel},
             {"panelVersion", snapshot.panelVersion},
             {"takenBy", snapshot.takenBy},
-            {"reason", SnapshotReasonText(snapshot.reason)},
+            {"reason", SnapshotReasonCode(snapshot.reason)},
             {"note", snapshot.note},
             {"rf", snapshot.hasRf}};
 }
@@ -129,7 +129,7 @@ int Show(CliContext& cli, const QString& serialText)
     for (const SnapshotInfo& snapshot : *history.value) {
         out << '@' << snapshot.number << '\t' << LocalTime(snapshot.taken) << '\t'
             << QString::fromStdString(VersionText(static_cast<std::uint8_t>(snapshot.panelVersion))) << '\t'
-            << PrintableText(snapshot.takenBy) << '\t' << SnapshotReasonText(snapshot.reason) << (snapshot.hasRf ? "\tRF" : "")
+            << PrintableText(snapshot.takenBy) << '\t' << SnapshotReasonCode(snapshot.reason) << (snapshot.hasRf ? "\tRF" : "")
             << (snapshot.note.isEmpty() ? QString() : '\t' + PrintableText(snapshot.note)) << '\n';
     }
     out.flush();
@@ -296,7 +296,7 @@ int RunReport(CliContext& cli, const QString& referenceText)
         out << '\n';
         if (newest) {
             out << reference->serial << '@' << chosen.number << " is the panel's newest snapshot, taken "
-                << LocalTime(chosen.taken) << " (" << SnapshotReasonText(chosen.reason) << ")\n";
+                << LocalTime(chosen.taken) << " (" << SnapshotReasonShown(chosen.reason) << ")\n";
         }
         if (const auto& older = input.olderWithRf) {
             out << "It holds no RF sensors; " << older->serial << '@' << older->number << ", taken "

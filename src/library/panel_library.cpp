@@ -1,6 +1,7 @@
 #include "library/panel_library.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -76,7 +77,7 @@ QSqlError UseWriteAheadLog(const QSqlDatabase& db)
 
 }  // namespace
 
-QString SnapshotReasonText(SnapshotReason reason)
+QString SnapshotReasonCode(SnapshotReason reason)
 {
     switch (reason) {
     case SnapshotReason::Manual: return QStringLiteral("manual");
@@ -88,11 +89,24 @@ QString SnapshotReasonText(SnapshotReason reason)
     return QStringLiteral("unknown");
 }
 
+QString SnapshotReasonShown(SnapshotReason reason)
+{
+    switch (reason) {
+    case SnapshotReason::Manual: return QCoreApplication::translate("SnapshotReason", "manual");
+    case SnapshotReason::BeforeRestore: return QCoreApplication::translate("SnapshotReason", "antes de restaurar");
+    case SnapshotReason::BeforeFirmwareUpdate:
+        return QCoreApplication::translate("SnapshotReason", "antes de atualizar o firmware");
+    case SnapshotReason::Imported: return QCoreApplication::translate("SnapshotReason", "importado");
+    case SnapshotReason::Unknown: break;
+    }
+    return QCoreApplication::translate("SnapshotReason", "desconhecido");
+}
+
 SnapshotReason SnapshotReasonOf(const QString& text)
 {
     for (SnapshotReason reason : {SnapshotReason::Manual, SnapshotReason::BeforeRestore,
                                   SnapshotReason::BeforeFirmwareUpdate, SnapshotReason::Imported}) {
-        if (text == SnapshotReasonText(reason)) return reason;
+        if (text == SnapshotReasonCode(reason)) return reason;
     }
     return SnapshotReason::Unknown;
 }
@@ -312,7 +326,7 @@ LibraryResult<SnapshotInfo> PanelLibrary::StoreSnapshot(const PanelBackup& backu
                                                " panel_version, taken_by, reason, note, has_rf, content)"
                                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                 {static_cast<qint64>(info.serial), info.number, TimeText(info.taken), info.toolVersion,
-                                 info.panelModel, info.panelVersion, info.takenBy, SnapshotReasonText(info.reason), info.note,
+                                 info.panelModel, info.panelVersion, info.takenBy, SnapshotReasonCode(info.reason), info.note,
                                  info.hasRf ? 1 : 0, content});
                 if (transaction.Error().type() == QSqlError::NoError && transaction.Commit()) return {info, {}};
             }

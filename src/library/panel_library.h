@@ -23,8 +23,12 @@ class QSqlError;
 
 // Unknown: a text no reason of this tool stores (read back as it is not).
 enum class SnapshotReason { Manual, BeforeRestore, BeforeFirmwareUpdate, Imported, Unknown };
-// "manual", "before restore", ...: as stored and shown.
-QString SnapshotReasonText(SnapshotReason reason);
+// "manual", "before restore", ...: the code stored and given to scripts,
+// the same in every language.
+QString SnapshotReasonCode(SnapshotReason reason);
+// The reason as a person reads it, in the language chosen: one wording for
+// the window, the command line and the report.
+QString SnapshotReasonShown(SnapshotReason reason);
 // The reason of a stored text, as every version of the tool stored it.
 SnapshotReason SnapshotReasonOf(const QString& text);
 

@@ -63,19 +63,6 @@ void SetRow(QTableWidget* grid, int row, const QStringList& cells)
     }
 }
 
-// Why a snapshot was taken, as the window says it.
-QString ReasonText(SnapshotReason reason)
-{
-    switch (reason) {
-    case SnapshotReason::Manual: return QStringLiteral("manual");
-    case SnapshotReason::BeforeRestore: return QStringLiteral("antes de restaurar");
-    case SnapshotReason::BeforeFirmwareUpdate: return QStringLiteral("antes de atualizar o firmware");
-    case SnapshotReason::Imported: return QStringLiteral("importado");
-    case SnapshotReason::Unknown: break;
-    }
-    return QStringLiteral("desconhecido");
-}
-
 QString LocalTime(const QDateTime& time) { return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
 
 QString Version(int version) { return QString::fromStdString(VersionText(static_cast<std::uint8_t>(version))); }
@@ -336,7 +323,7 @@ void TFormBiblioteca::FillHistory()
         const SnapshotInfo& info = history_[static_cast<std::size_t>(row)];
         SetRow(snapshotGrid_, row,
                {QString::number(info.number), LocalTime(info.taken), Version(info.panelVersion), info.takenBy,
-                ReasonText(info.reason), info.note});
+                SnapshotReasonShown(info.reason), info.note});
     }
     if (!history_.empty()) snapshotGrid_->selectRow(static_cast<int>(history_.size()) - 1);
 }
