@@ -3,7 +3,8 @@
 # says what its files may include:
 #   core     core
 #   ports    core, ports
-#   sim      ports, sim               (never the tool's own protocol code)
+#   sim      ports, sim, core/text     (never the tool's own protocol code;
+#                                      its messages are translated as the core's)
 #   session  core, ports, session     (Qt Core and Serial Port, no widgets)
 #   jobs     core, ports, session, library, jobs (Qt Core, no widgets)
 #   ui       core, ports, session, library, jobs, ui
@@ -37,6 +38,7 @@ for layer in "${!allowed[@]}"; do
   while IFS= read -r -d '' file; do
     while IFS= read -r line; do
       target=${line#*\"}
+      [ "$layer" = sim ] && [[ $target == core/text/* ]] && continue
       target=${target%%/*}
       case " ${allowed[$layer]} " in
         *" $target "*) ;;
@@ -65,6 +67,7 @@ for dir in */; do
   [ -n "${allowed[$dir]+x}" ] || { echo "src/$dir: not a known layer"; status=1; }
 done
 # Inside core the folders have an order too, lowest first:
+#   text                  texts a person reads, and their translator
 #   bytes, files          byte helpers; files written whole or not at all
 #   panel                 what a panel is: identity, models, blocks
 #   link, config          the frame and its traffic; the block codecs
@@ -73,15 +76,16 @@ done
 # A folder includes its own and those it names below; the link never
 # includes the codecs, nor the codecs the link.
 declare -A core_allowed=(
-  [bytes]="bytes"
-  [files]="files"
-  [panel]="bytes panel"
-  [link]="bytes panel link"
-  [config]="bytes panel config"
-  [rf]="bytes panel link config rf"
-  [firmware]="bytes files panel link firmware"
-  [diagnostics]="bytes files panel link config diagnostics"
-  [telnet]="bytes telnet"
+  [text]="text"
+  [bytes]="text bytes"
+  [files]="text files"
+  [panel]="text bytes panel"
+  [link]="text bytes panel link"
+  [config]="text bytes panel config"
+  [rf]="text bytes panel link config rf"
+  [firmware]="text bytes files panel link firmware"
+  [diagnostics]="text bytes files panel link config diagnostics"
+  [telnet]="text bytes telnet"
 )
 if [ -d core ]; then
   for dir in core/*/; do
