@@ -99,7 +99,7 @@ Application::Application(Seams seams, Options options) : seams_(seams)
         formPrincipal_->SelectPort(demoPortNumber_);
         formPrincipal_->OpenSerialPort();
     } else if (options.demo) {
-        seams_.dialogs.Error(nullptr, QStringLiteral("O painel de demonstração não pôde ser iniciado."));
+        seams_.dialogs.Error(nullptr, QCoreApplication::translate("Application", "O painel de demonstração não pôde ser iniciado."));
     }
 }
 

@@ -37,6 +37,11 @@ void ShowEscapedError(const QString& message)
 
 constexpr const char* kNetworkPortsGroup = "networkPorts";
 
+// The texts of start-up, before any window.
+struct Startup {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
 // The network ports kept in the settings: "COM5" = "rfc2217://host:port".
 // An entry that does not read (edited by hand) is left out, with a word.
 std::map<int, NetworkAddress> LoadNetworkPorts(QSettings& settings)
@@ -50,8 +55,10 @@ std::map<int, NetworkAddress> LoadNetworkPorts(QSettings& settings)
         if (ok && number >= kFirstComNumber && number <= kLastComNumber && parse.address) {
             ports[number] = *parse.address;
         } else {
-            std::fprintf(stderr, "quorvel: network port %s in the settings ignored: not COMn = rfc2217:// or socket://\n",
-                         qPrintable(key));
+            std::fprintf(stderr, "quorvel: %s\n",
+                         qPrintable(Startup::tr("a porta de rede %1 das configurações foi ignorada: não é "
+                                                "COMn = rfc2217:// ou socket://")
+                                        .arg(key)));
         }
     }
     settings.endGroup();
@@ -77,11 +84,6 @@ void PrintVersion()
 // Settings kept between runs: the library's location, the network ports and
 // the language (never a password: that stays in libpq's own files).
 constexpr const char* kLanguageKey = "language";
-
-// The texts of start-up, before any window.
-struct Startup {
-    Q_DECLARE_TR_FUNCTIONS(Startup)
-};
 
 void AddOptions(QCommandLineParser& parser)
 {

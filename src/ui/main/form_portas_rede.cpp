@@ -1,5 +1,6 @@
 #include "ui/main/form_portas_rede.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,15 +25,15 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent)
 QString ProblemText(AddressProblem problem)
 {
     switch (problem) {
-    case AddressProblem::UnknownScheme: return QStringLiteral("use rfc2217:// ou socket://");
-    case AddressProblem::Blank: return QStringLiteral("há um espaço no endereço");
-    case AddressProblem::ControlCharacter: return QStringLiteral("há um caractere de controle no endereço");
-    case AddressProblem::UserInfo: return QStringLiteral("o endereço não leva usuário nem senha");
-    case AddressProblem::MissingHost: return QStringLiteral("falta o host");
-    case AddressProblem::BadHost: return QStringLiteral("o host não é um endereço IPv4, [IPv6] ou nome");
-    case AddressProblem::MissingPort: return QStringLiteral("falta a porta");
-    case AddressProblem::BadPort: return QStringLiteral("a porta deve ser um número de 1 a 65535");
-    case AddressProblem::TrailingText: return QStringLiteral("nada pode vir depois da porta");
+    case AddressProblem::UnknownScheme: return QCoreApplication::translate("TFormPortasRede", "use rfc2217:// ou socket://");
+    case AddressProblem::Blank: return QCoreApplication::translate("TFormPortasRede", "há um espaço no endereço");
+    case AddressProblem::ControlCharacter: return QCoreApplication::translate("TFormPortasRede", "há um caractere de controle no endereço");
+    case AddressProblem::UserInfo: return QCoreApplication::translate("TFormPortasRede", "o endereço não leva usuário nem senha");
+    case AddressProblem::MissingHost: return QCoreApplication::translate("TFormPortasRede", "falta o host");
+    case AddressProblem::BadHost: return QCoreApplication::translate("TFormPortasRede", "o host não é um endereço IPv4, [IPv6] ou nome");
+    case AddressProblem::MissingPort: return QCoreApplication::translate("TFormPortasRede", "falta a porta");
+    case AddressProblem::BadPort: return QCoreApplication::translate("TFormPortasRede", "a porta deve ser um número de 1 a 65535");
+    case AddressProblem::TrailingText: return QCoreApplication::translate("TFormPortasRede", "nada pode vir depois da porta");
     }
     return QString();
 }
@@ -43,12 +44,12 @@ TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, Q
     : QDialog(parent), catalogue_(ports), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FormPortasRede"));
-    setWindowTitle(QStringLiteral("Portas de rede"));
+    setWindowTitle(tr("Portas de rede"));
     auto* layout = new QVBoxLayout(this);
 
     grid_ = new QTableWidget(0, 2, this);
     grid_->setObjectName(QStringLiteral("GridPortasRede"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Porta"), QStringLiteral("Endereço")});
+    grid_->setHorizontalHeaderLabels({tr("Porta"), tr("Endereço")});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->setVisible(false);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -66,19 +67,19 @@ TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, Q
     row->addWidget(number_);
     address_ = new QLineEdit(this);
     address_->setObjectName(QStringLiteral("EditEnderecoRede"));
-    address_->setPlaceholderText(QStringLiteral("rfc2217://host:porta ou socket://host:porta"));
+    address_->setPlaceholderText(tr("rfc2217://host:porta ou socket://host:porta"));
     row->addWidget(address_, 1);
-    QPushButton* add = Button(QStringLiteral("BtnAdicionarPortaRede"), QStringLiteral("Adicionar"), this);
+    QPushButton* add = Button(QStringLiteral("BtnAdicionarPortaRede"), tr("Adicionar"), this);
     connect(add, &QPushButton::clicked, this, &TFormPortasRede::AddClicked);
     row->addWidget(add);
     layout->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* remove = Button(QStringLiteral("BtnRemoverPortaRede"), QStringLiteral("Remover"), this);
+    QPushButton* remove = Button(QStringLiteral("BtnRemoverPortaRede"), tr("Remover"), this);
     connect(remove, &QPushButton::clicked, this, &TFormPortasRede::RemoveClicked);
     buttons->addWidget(remove);
     buttons->addStretch(1);
-    QPushButton* close = Button(QStringLiteral("BtnFecharPortasRede"), QStringLiteral("Fechar"), this);
+    QPushButton* close = Button(QStringLiteral("BtnFecharPortasRede"), tr("Fechar"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -110,18 +111,18 @@ void TFormPortasRede::AddClicked()
     const QString text = address_->text();
     const AddressParse parse = ParseNetworkAddress(text.toStdString());
     if (!parse.address) {
-        dialogs_.Error(this, QStringLiteral("Endereço de rede inválido: %1.").arg(ProblemText(parse.problem)));
+        dialogs_.Error(this, tr("Endereço de rede inválido: %1.").arg(ProblemText(parse.problem)));
         return;
     }
     if (const auto taken = ports_.find(number); taken != ports_.end()) {
-        dialogs_.Error(this, QStringLiteral("A porta COM%1 já é a porta de rede %2. Remova-a antes.")
+        dialogs_.Error(this, tr("A porta COM%1 já é a porta de rede %2. Remova-a antes.")
                                  .arg(number)
                                  .arg(QString::fromStdString(taken->second.Text())));
         return;
     }
     for (const PortEntry& entry : catalogue_.Scan()) {
         if (entry.number == number && !entry.network) {
-            dialogs_.Error(this, QStringLiteral("A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.")
+            dialogs_.Error(this, tr("A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.")
                                      .arg(number)
                                      .arg(QString::fromStdString(entry.devicePath)));
             return;

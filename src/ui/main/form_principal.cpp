@@ -118,7 +118,7 @@ void TFormPrincipal::BuildMenus()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QAction* sair = NamedAction(QStringLiteral("Sair1"), QStringLiteral("Sair"), this);
+    QAction* sair = NamedAction(QStringLiteral("Sair1"), tr("Sair"), this);
     connect(sair, &QAction::triggered, this, &TFormPrincipal::Sair1Click);
     bar->addAction(sair);
 
@@ -127,16 +127,16 @@ void TFormPrincipal::BuildMenus()
     connect(portMenu_, &PortMenu::CloseRequested, this, &TFormPrincipal::MenuSerialFecharClick);
     connect(portMenu_, &PortMenu::NetworkPortsRequested, this, &TFormPrincipal::NetworkPortsRequested);
 
-    atualizacaoAction_ = NamedAction(QStringLiteral("Atualizaodefirmware1"), QStringLiteral("Atualização de firmware"), this);
+    atualizacaoAction_ = NamedAction(QStringLiteral("Atualizaodefirmware1"), tr("Atualização de firmware"), this);
     connect(atualizacaoAction_, &QAction::triggered, this, &TFormPrincipal::Atualizaodefirmware1Click);
     bar->addAction(atualizacaoAction_);
 
-    debugAction_ = NamedAction(QStringLiteral("Debug1"), QStringLiteral("Debug"), this);
+    debugAction_ = NamedAction(QStringLiteral("Debug1"), tr("Debug"), this);
     connect(debugAction_, &QAction::triggered, this, &TFormPrincipal::Debug1Click);
     bar->addAction(debugAction_);
 
     // The library works with or without a panel: never disabled.
-    QAction* biblioteca = NamedAction(QStringLiteral("Biblioteca1"), QStringLiteral("Biblioteca"), this);
+    QAction* biblioteca = NamedAction(QStringLiteral("Biblioteca1"), tr("Biblioteca"), this);
     connect(biblioteca, &QAction::triggered, this, &TFormPrincipal::LibraryRequested);
     bar->addAction(biblioteca);
 
@@ -182,7 +182,7 @@ void TFormPrincipal::OpenSerialPort()
     // A local port has opened or failed on return; a network port connects
     // and agrees its line meanwhile, and the window stays live.
     if (!session.StartOpeningPort(number, portMenu_->SelectedBaud())) {
-        services_.dialogs.Error(this, QStringLiteral("Número da porta serial inválido."));
+        services_.dialogs.Error(this, tr("Número da porta serial inválido."));
         return;
     }
     if (!session.IsPortOpening()) return;
@@ -196,7 +196,7 @@ void TFormPrincipal::OnPortOpenFailed()
     ShowPortOpen(false);
     statusPanels_->ClearPanel();
     BuildPortMenu();
-    services_.dialogs.Error(this, QStringLiteral("Erro ao tentar abrir a porta."));
+    services_.dialogs.Error(this, tr("Erro ao tentar abrir a porta."));
 }
 
 void TFormPrincipal::CloseSerialPort()
@@ -205,7 +205,7 @@ void TFormPrincipal::CloseSerialPort()
     timeoutSerial_->stop();
     ShowPortOpen(false);
     statusPanels_->ClearPanel();
-    if (!services_.session.ClosePort()) services_.dialogs.Error(this, QStringLiteral("Erro ao tentar fechar a porta."));
+    if (!services_.session.ClosePort()) services_.dialogs.Error(this, tr("Erro ao tentar fechar a porta."));
 }
 
 void TFormPrincipal::MenuSerialFecharClick()

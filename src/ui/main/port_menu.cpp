@@ -10,19 +10,19 @@
 
 PortMenu::PortMenu(QMenuBar& bar, const PortCatalogue& ports, QObject* parent) : QObject(parent), ports_(ports)
 {
-    QMenu* portaSerial = bar.addMenu(QStringLiteral("Porta Serial"));
+    QMenu* portaSerial = bar.addMenu(tr("Porta Serial"));
     portaSerial->setObjectName(QStringLiteral("PortaSerial1"));
     portaSerial->menuAction()->setObjectName(QStringLiteral("PortaSerial1"));
 
-    abrir_ = NamedAction(QStringLiteral("MenuSerialAbrir"), QStringLiteral("Abrir"), portaSerial);
+    abrir_ = NamedAction(QStringLiteral("MenuSerialAbrir"), tr("Abrir"), portaSerial);
     connect(abrir_, &QAction::triggered, this, &PortMenu::OpenRequested);
     portaSerial->addAction(abrir_);
 
-    fechar_ = NamedAction(QStringLiteral("MenuSerialFechar"), QStringLiteral("Fechar"), portaSerial);
+    fechar_ = NamedAction(QStringLiteral("MenuSerialFechar"), tr("Fechar"), portaSerial);
     connect(fechar_, &QAction::triggered, this, &PortMenu::CloseRequested);
     portaSerial->addAction(fechar_);
 
-    portNumbers_ = portaSerial->addMenu(QStringLiteral("Numero porta"));
+    portNumbers_ = portaSerial->addMenu(tr("Numero porta"));
     portNumbers_->setObjectName(QStringLiteral("MenuNumPorta"));
     portNumbers_->menuAction()->setObjectName(QStringLiteral("MenuNumPorta"));
     portNumbers_->setToolTipsVisible(true);
@@ -30,7 +30,7 @@ PortMenu::PortMenu(QMenuBar& bar, const PortCatalogue& ports, QObject* parent) :
     portGroup_ = new QActionGroup(portNumbers_);
     portGroup_->setExclusive(true);
 
-    speeds_ = portaSerial->addMenu(QStringLiteral("Velocidade"));
+    speeds_ = portaSerial->addMenu(tr("Velocidade"));
     speeds_->setObjectName(QStringLiteral("MenuVelocidadePorta"));
     speeds_->menuAction()->setObjectName(QStringLiteral("MenuVelocidadePorta"));
     auto* baudGroup = new QActionGroup(speeds_);
@@ -47,7 +47,7 @@ PortMenu::PortMenu(QMenuBar& bar, const PortCatalogue& ports, QObject* parent) :
     baudActions_.front()->setChecked(true);
 
     // Network addresses given COM numbers, which "Numero porta" then lists.
-    QAction* portasRede = NamedAction(QStringLiteral("MenuPortasRede"), QStringLiteral("Portas de rede"), portaSerial);
+    QAction* portasRede = NamedAction(QStringLiteral("MenuPortasRede"), tr("Portas de rede"), portaSerial);
     connect(portasRede, &QAction::triggered, this, &PortMenu::NetworkPortsRequested);
     portaSerial->addAction(portasRede);
 }

@@ -20,7 +20,7 @@ StatusLine::StatusLine(PanelSession& session, QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label2 = new QLabel(QStringLiteral("Status:"), this);
+    auto* label2 = new QLabel(tr("Status:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     QFont bold = label2->font();
     bold.setBold(true);
@@ -40,17 +40,17 @@ StatusLine::StatusLine(PanelSession& session, QWidget* parent) : QWidget(parent)
         if (const BlockEntry* entry = FindBlock(block.front())) ShowIn(kGreen, QString::fromUtf8(entry->title));
     });
     connect(&session, &PanelSession::WriteAccepted, this,
-            [this] { ShowIn(kGreen, QStringLiteral("COMANDO RECEBIDO COM SUCESSO")); });
+            [this] { ShowIn(kGreen, tr("COMANDO RECEBIDO COM SUCESSO")); });
     connect(&session, &PanelSession::WriteRefused, this,
-            [this] { ShowIn(kRed, QStringLiteral("ERRO AO GRAVAR OS DADOS")); });
+            [this] { ShowIn(kRed, tr("ERRO AO GRAVAR OS DADOS")); });
     connect(&session, &PanelSession::ReadRefused, this,
-            [this] { ShowIn(kRed, QStringLiteral("ERRO AO LER A CONFIGURAÇÃO")); });
+            [this] { ShowIn(kRed, tr("ERRO AO LER A CONFIGURAÇÃO")); });
     connect(&session, &PanelSession::RfRecordReceived, this, [this](const std::vector<std::uint8_t>& record) {
         // The length first, its colour unchanged: an answer of any other
         // length leaves it on show.
         ShowText(QString::number(record.size()));
         if (UnpackRfSensorRecord(record.data(), record.size())) {
-            ShowIn(kGreen, QStringLiteral("CONFIGURAÇÃO SENSOR RF CADASTRADO"));
+            ShowIn(kGreen, tr("CONFIGURAÇÃO SENSOR RF CADASTRADO"));
         }
     });
 }

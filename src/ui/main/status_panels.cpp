@@ -58,11 +58,11 @@ void StatusPanels::ShowIdentification(const QString& text) { panels_[1]->setText
 
 void StatusPanels::ClearIdentification() { panels_[1]->clear(); }
 
-void StatusPanels::ShowPort(int comNumber) { panels_[2]->setText(QStringLiteral("Porta: COM%1").arg(comNumber)); }
+void StatusPanels::ShowPort(int comNumber) { panels_[2]->setText(tr("Porta: COM%1").arg(comNumber)); }
 
 void StatusPanels::ShowPortOpening(int comNumber)
 {
-    panels_[2]->setText(QStringLiteral("Abrindo COM%1...").arg(comNumber));
+    panels_[2]->setText(tr("Abrindo COM%1...").arg(comNumber));
 }
 
 void StatusPanels::ClearPanel()
@@ -73,6 +73,6 @@ void StatusPanels::ClearPanel()
 
 void StatusPanels::ShowTraceStopped(const QString& reason)
 {
-    traceStopped_->setText(QStringLiteral("Rastreamento interrompido: %1").arg(reason));
+    traceStopped_->setText(tr("Rastreamento interrompido: %1").arg(reason));
     traceStopped_->show();
 }
