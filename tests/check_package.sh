@@ -114,6 +114,10 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 || fail "apps
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ -f "$root/usr/share/applications/$launchable" ] || fail "the metadata launches '$launchable', not in the package"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata names no release $version"
+# Its summary in each language the tool speaks (untagged is English).
+for language in pt_BR es; do
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no $language summary"
+done
 screenshot=$root/usr/share/doc/quorvel/screenshots/main-window.png
 file -b "$screenshot" | grep -qE "^PNG image data, [0-9]{3,} x [0-9]{3,}," || fail "the screenshot is $(file -b "$screenshot")"
 
@@ -123,6 +127,9 @@ desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program of the package"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = quorvel ] || fail "Icon is not quorvel"
+for language in pt_BR es; do
+  grep -q "^Comment\[$language\]=" "$entry" || fail "the desktop entry has no $language comment"
+done
 for size in "${sizes[@]}"; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/quorvel.png
   file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not a $size px PNG: $(file -b "$png")"
