@@ -111,35 +111,54 @@ void SecondaryWindowsTest::theLanguageIsChosen()
 
 void SecondaryWindowsTest::textsFollowTheLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("menu");    // the tool's own text
-    QTest::addColumn<QString>("cancel");  // Qt's own
-    QTest::newRow("pt_BR") << "pt_BR" << "Idioma" << "Cancelar";
-    QTest::newRow("es") << "es" << "Idioma" << "Cancelar";
-    QTest::newRow("en") << "en" << "Language" << "Cancel";
+    QTest::addColumn<QString>("language");  // none installed: as in the C locale
+    QTest::addColumn<QStringList>("menus");  // the main window's bar, left to right
+    QTest::addColumn<QString>("status");     // the status line's caption
+    QTest::addColumn<QString>("box");        // the box a language chosen opens
+    QTest::addColumn<QString>("cancel");     // Qt's own
+    const QStringList portuguese{"Sair", "Porta Serial", "Atualização de firmware", "Debug", "Biblioteca", "Idioma"};
+    const QString later = QStringLiteral("O idioma escolhido vale a partir da próxima vez que o Quorvel for aberto.");
+    QTest::newRow("C") << QString() << portuguese << "Status:" << later << "Cancel";
+    QTest::newRow("pt_BR") << "pt_BR" << portuguese << "Status:" << later << "Cancelar";
+    QTest::newRow("es") << "es"
+                        << QStringList{"Salir", "Puerto serie", "Actualización de firmware", "Depuración", "Biblioteca",
+                                       "Idioma"}
+                        << "Estado:" << "El idioma elegido vale a partir de la próxima vez que se abra Quorvel."
+                        << "Cancelar";
+    QTest::newRow("en") << "en"
+                        << QStringList{"Exit", "Serial Port", "Firmware update", "Debug", "Library", "Language"}
+                        << "Status:" << "The language chosen applies from the next time Quorvel is started."
+                        << "Cancel";
 }
 
 void SecondaryWindowsTest::textsFollowTheLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, menu);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
     QFETCH(QString, cancel);
     const QLocale before;
-    const std::vector<QTranslator*> installed = ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language));
+    std::vector<QTranslator*> installed;
+    if (!language.isEmpty()) installed = ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language));
+    QStringList bar;
+    QString caption;
+    QString shown;
     QStringList texts;
     {
         ToolHarness tool;
         QString remembered;
         tool.Start({.rememberLanguage = [&remembered](const QString& code) { remembered = code; }});
-        const auto* idioma = tool.App().MainWindow().menuBar()->findChild<QMenu*>(QStringLiteral("MenuIdioma"));
-        QVERIFY(idioma);
-        QCOMPARE(idioma->title(), menu);
-        // The entry of the language spoken is checked.
+        for (const QAction* action : tool.App().MainWindow().menuBar()->actions()) bar << action->text();
+        caption = tool.App().MainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        // The entry of the language the harness starts in is checked.
         QVERIFY(tool.App().MainWindow().findChild<QAction*>(QStringLiteral("MenuIdioma_pt_BR"))->isChecked());
-        // Another is kept for the next start, and the installer told so.
-        tool.Trigger(("MenuIdioma_" + language.toLatin1()).constData());
-        QCOMPARE(remembered, language);
+        // A choice is kept for the next start, and the installer told so.
+        const QString other = language.isEmpty() ? QStringLiteral("es") : language;
+        tool.Trigger(("MenuIdioma_" + other.toLatin1()).constData());
+        QCOMPARE(remembered, other);
         QCOMPARE(tool.dialogs.Boxes().size(), std::size_t{1});
+        shown = tool.dialogs.Boxes().front().text;
         // As the dialog seam opens it.
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -151,6 +170,9 @@ void SecondaryWindowsTest::textsFollowTheLanguage()
         delete translator;
     }
     QLocale::setDefault(before);
+    QCOMPARE(bar, menus);
+    QCOMPARE(caption, status);
+    QCOMPARE(shown, box);
     QVERIFY2(texts.contains(cancel), qPrintable(texts.join(", ")));
 }
 
