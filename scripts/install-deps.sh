@@ -8,6 +8,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  mold                                    # a fast linker: the tests link many programs
+  python3                                 # the checks of the catalogues and of the texts shown
   qt6-base-dev qt6-serialport-dev
   qt6-translations-l10n                   # Qt's own texts (dialogs, edit menus) in Portuguese and Spanish
   qt6-l10n-tools                          # lrelease makes the tool's catalogues; lupdate checks them
@@ -25,7 +27,7 @@ packages=(
 # clang brings libclang-common-14-dev; libFuzzer and the sanitizer runtimes
 # are in libclang-rt-14-dev, which nothing pulls in on its own.
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev python3)
+  packages+=(clang libclang-rt-14-dev)
 fi
 # The Windows cross build of the pure libraries: the posix thread model gives
 # the compiler's standard library its threads; Wine runs the tests; GoogleTest
