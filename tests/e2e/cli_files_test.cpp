@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTranslator>
 #include <csignal>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "app/language.h"
 #include "cli/terminal_text.h"
 #include "library/backup_file.h"
 #include "cli_test_bench.h"
@@ -58,6 +60,8 @@ QString BackupWithWifi(CliBench& bench, const QString& name, const std::vector<s
 class CliFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void backupDestinations_data();
     void backupDestinations();
     void aBackupCutShortLeavesTheOldFile();
@@ -72,7 +76,25 @@ private slots:
     void diffMasksTheWifiPassword();
     void terminalText_data();
     void terminalText();
+
+private:
+    std::vector<QTranslator*> english_;
 };
+
+// The file rules' messages are checked in English, as a script's user
+// running with --lang en reads them.
+void CliFilesTest::initTestCase()
+{
+    english_ = ApplyLanguage(*QCoreApplication::instance(), Language::English);
+}
+
+void CliFilesTest::cleanupTestCase()
+{
+    for (QTranslator* translator : english_) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 void CliFilesTest::backupDestinations_data()
 {
