@@ -294,12 +294,12 @@ void CliFilesTest::aPortThatIsNoPortSaysWhy_data()
     QTest::addColumn<QString>("target");   // what the port leads to: file, fifo, folder or absent
     QTest::addColumn<bool>("asEntry");     // through the port folder's COM2, else given as the path
     QTest::addColumn<QString>("message");  // the whole of standard error
-    const QString ignored = "quorvel-cli: Entrada COM2 da pasta de portas ignorada: leva a {kind} ({target}), não a um "
-                            "dispositivo.\nquorvel-cli: COM2 cannot be used while its entry {entry} is ignored; link it "
+    const QString ignored = "quorvel-cli: Entry COM2 of the port folder ignored: leads to {kind} ({target}), not to a "
+                            "device.\nquorvel-cli: COM2 cannot be used while its entry {entry} is ignored; link it "
                             "to the panel's serial device, or remove it\n";
-    QTest::newRow("entry to a file") << "file" << true << QString(ignored).replace("{kind}", "um arquivo comum");
-    QTest::newRow("entry to a FIFO") << "fifo" << true << QString(ignored).replace("{kind}", "um FIFO");
-    QTest::newRow("entry to a folder") << "folder" << true << QString(ignored).replace("{kind}", "uma pasta");
+    QTest::newRow("entry to a file") << "file" << true << QString(ignored).replace("{kind}", "a regular file");
+    QTest::newRow("entry to a FIFO") << "fifo" << true << QString(ignored).replace("{kind}", "a FIFO");
+    QTest::newRow("entry to a folder") << "folder" << true << QString(ignored).replace("{kind}", "a folder");
     // An unplugged adapter keeps its number: not ignored, only absent.
     QTest::newRow("entry to nothing") << "absent" << true
                                       << "quorvel-cli: port COM2 ({target}) not found; plug the panel's cable in, or "
