@@ -2,8 +2,9 @@
 // trying an update against the software panel. The packets carry a test
 // pattern, not a firmware.
 //
-//   quorvel-image --model 37|51|56 --firmware-id V --packets N [--image-word W] FILE
+//   quorvel-image --model 37|51|56 --firmware-id V --packets N [--image-word W] [--lang pt_BR|es|en] FILE
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -11,21 +12,28 @@
 #include <optional>
 #include <string_view>
 
+#include "app/language.h"
+#include "app/tool_language.h"
 #include "core/firmware/image_builder.h"
 #include "core/files/safe_file.h"
 
 namespace {
 
+QString Tr(const char* source) { return QCoreApplication::translate("QuorvelImage", source); }
+
+void Say(std::FILE* stream, const QString& text) { std::fprintf(stream, "%s\n", text.toLocal8Bit().constData()); }
+
 int Usage(const char* problem)
 {
-    if (problem != nullptr) std::fprintf(stderr, "quorvel-image: %s\n", problem);
-    std::fprintf(stderr,
-                 "usage: quorvel-image --model 37|51|56 --firmware-id V --packets N [--image-word W] FILE\n"
-                 "  --model M        model code of the panel the image is for\n"
-                 "  --firmware-id V  version byte of the image, 0 to 255 (0x22 is V2.02)\n"
-                 "  --packets N      number of packets, 1 to %zu\n"
-                 "  --image-word W   16-bit value announced at the start (default 256)\n",
-                 kMaxImagePackets);
+    if (problem != nullptr) Say(stderr, QStringLiteral("quorvel-image: %1").arg(Tr(problem)));
+    Say(stderr, QCoreApplication::translate("QuorvelImage", "uso: quorvel-image --model 37|51|56 --firmware-id V --packets N [--image-word W] [--lang %1] ARQUIVO\n"
+                   "  --model M        código do modelo da central a que a imagem se destina\n"
+                   "  --firmware-id V  byte de versão da imagem, de 0 a 255 (0x22 é V2.02)\n"
+                   "  --packets N      número de pacotes, de 1 a %2\n"
+                   "  --image-word W   valor de 16 bits anunciado no início (padrão 256)\n"
+                   "  --lang IDIOMA    o idioma das mensagens")
+                    .arg(QLatin1String(kLanguageCodes))
+                    .arg(kMaxImagePackets));
     return 2;
 }
 
@@ -48,54 +56,63 @@ std::optional<std::uint32_t> ParseNumber(std::string_view text)
 int main(int argc, char** argv)
 {
     ReportOversizedWritesAsErrors();
+    // The catalogues are read through Qt; nothing else of it runs.
+    QCoreApplication application(argc, argv);
+    std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+    if (const auto refused = StartInChosenLanguage(application, "quorvel-image", arguments)) return *refused;
     ImagePlan plan;
     plan.buildTime = static_cast<std::uint32_t>(std::time(nullptr));
     const char* path = nullptr;
     bool haveModel = false, haveId = false, haveCount = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
+    const std::size_t count = arguments.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view option = arguments[i];
         if (option == "--help" || option == "-h") {
             Usage(nullptr);
             return 0;
         }
         if (option.substr(0, 2) != "--") {
-            if (path != nullptr) return Usage("only one output file");
-            path = argv[i];
+            if (path != nullptr) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "só um arquivo de saída"));
+            path = arguments[i].c_str();
             continue;
         }
-        if (i + 1 >= argc) return Usage("an option needs a value");
-        const auto value = ParseNumber(argv[++i]);
+        if (i + 1 >= count) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "uma opção precisa de um valor"));
+        const auto value = ParseNumber(arguments[++i]);
         if (option == "--model") {
-            if (!value || (*value != 37 && *value != 51 && *value != 56)) return Usage("--model takes 37, 51 or 56");
+            if (!value || (*value != 37 && *value != 51 && *value != 56)) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "--model aceita 37, 51 ou 56"));
             plan.modelCode = static_cast<std::uint8_t>(*value);
             haveModel = true;
         } else if (option == "--firmware-id") {
-            if (!value || *value > 255) return Usage("--firmware-id takes 0 to 255");
+            if (!value || *value > 255) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "--firmware-id aceita de 0 a 255"));
             plan.firmwareId = static_cast<std::uint8_t>(*value);
             haveId = true;
         } else if (option == "--packets") {
-            if (!value || *value < 1 || *value > kMaxImagePackets) return Usage("--packets takes 1 to 2614");
+            if (!value || *value < 1 || *value > kMaxImagePackets) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "--packets aceita de 1 a 2614"));
             plan.packetCount = static_cast<std::uint16_t>(*value);
             haveCount = true;
         } else if (option == "--image-word") {
-            if (!value || *value > 0xFFFF) return Usage("--image-word takes 0 to 65535");
+            if (!value || *value > 0xFFFF) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "--image-word aceita de 0 a 65535"));
             plan.imageWord = static_cast<std::uint16_t>(*value);
         } else {
-            return Usage("unknown option");
+            return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "opção desconhecida"));
         }
     }
-    if (!haveModel || !haveId || !haveCount || path == nullptr) return Usage("model, firmware ID, packets and file are required");
+    if (!haveModel || !haveId || !haveCount || path == nullptr) return Usage(QT_TRANSLATE_NOOP("QuorvelImage", "modelo, ID de firmware, pacotes e arquivo são obrigatórios"));
 
     const std::vector<std::uint8_t> bytes = ImageFileBytes(plan);
     // An image holds no panel data: created as the umask allows.
     const std::string error = WriteFileAtomically(
         path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, Privacy::Plain);
     if (!error.empty()) {
-        std::fprintf(stderr, "quorvel-image: cannot write %s: %s\n", path, error.c_str());
+        Say(stderr, QCoreApplication::translate("QuorvelImage", "quorvel-image: não é possível gravar %1: %2")
+                        .arg(QString::fromLocal8Bit(path), QString::fromStdString(error)));
         return 1;
     }
-    std::printf("quorvel-image: %s: model %u, firmware ID 0x%02X, %u packets, %zu bytes\n", path,
-                static_cast<unsigned>(plan.modelCode), static_cast<unsigned>(plan.firmwareId),
-                static_cast<unsigned>(plan.packetCount), bytes.size());
+    Say(stdout, QCoreApplication::translate("QuorvelImage", "quorvel-image: %1: modelo %2, ID de firmware 0x%3, %4 pacotes, %5 bytes")
+                    .arg(QString::fromLocal8Bit(path))
+                    .arg(plan.modelCode)
+                    .arg(QString::number(plan.firmwareId, 16).rightJustified(2, QLatin1Char('0')).toUpper())
+                    .arg(plan.packetCount)
+                    .arg(bytes.size()));
     return 0;
 }

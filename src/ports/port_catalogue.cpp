@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/text/core_text.h"
 #include "ports/com_names.h"
 
 using ports_internal::ComName;
@@ -54,7 +55,7 @@ int LowestFreeComNumber(const std::vector<int>& taken)
 
 void SystemPortCatalogue::ReportIgnoredEntry(int number, const std::string& problem) const
 {
-    std::string reason = "Entrada " + ComName(number) + " da pasta de portas ignorada: " + problem + ".";
+    std::string reason = TextArgs(CoreText("PortFolder", "Entrada %1 da pasta de portas ignorada: %2."), {ComName(number), problem});
     auto& known = ignoredEntries_[number];
     if (known == reason) return;
     Say(reason);

@@ -21,6 +21,7 @@
 #include <sys/ioctl.h>
 #endif
 
+#include "core/text/core_text.h"
 #include "ports/com_names.h"
 #include "ports/port_path.h"
 
@@ -74,11 +75,11 @@ std::optional<std::string> FollowProblem(const std::string& target)
     struct stat info {};
     if (stat(target.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::string("não pode ser lido (") + std::strerror(errno) + ")";
+        return TextArgs(CoreText("PortFolder", "não pode ser lido (%1)"), {std::strerror(errno)});
     }
     const std::optional<NotAPort> why = WhyNotAPort(target, /*askTerminal=*/false);
     if (!why) return std::nullopt;
-    return "leva a " + NotAPortText(*why) + " (" + target + "), não a um dispositivo";
+    return TextArgs(CoreText("PortFolder", "leva a %1 (%2), não a um dispositivo"), {NotAPortText(*why), target});
 }
 
 // The device an entry pins its number to; an empty path pins it to nothing,
@@ -233,12 +234,14 @@ std::optional<std::string> PortFolderProblem(const fs::path& portFolder)
         struct stat info {};
         if (lstat(each.c_str(), &info) != 0) {
             if (errno == ENOENT) return std::nullopt;
-            return "a pasta " + each.string() + " não pode ser examinada (" + std::strerror(errno) + ")";
+            return TextArgs(CoreText("PortFolder", "a pasta %1 não pode ser examinada (%2)"), {each.string(), std::strerror(errno)});
         }
-        if (!S_ISDIR(info.st_mode)) return each.string() + " não é uma pasta";
-        if (info.st_uid != geteuid()) return "a pasta " + each.string() + " pertence a outro usuário";
+        if (!S_ISDIR(info.st_mode)) return TextArgs(CoreText("PortFolder", "%1 não é uma pasta"), {each.string()});
+        if (info.st_uid != geteuid()) {
+            return TextArgs(CoreText("PortFolder", "a pasta %1 pertence a outro usuário"), {each.string()});
+        }
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            return "outros usuários podem escrever na pasta " + each.string();
+            return TextArgs(CoreText("PortFolder", "outros usuários podem escrever na pasta %1"), {each.string()});
         }
     }
     return std::nullopt;
@@ -356,7 +359,7 @@ bool SystemPortCatalogue::FolderTrusted() const
         ignoredReason_.clear();
         return true;
     }
-    std::string reason = "Pasta de portas ignorada: " + *problem + ".";
+    std::string reason = TextArgs(CoreText("PortFolder", "Pasta de portas ignorada: %1."), {*problem});
     if (reason != ignoredReason_) {
         Say(reason);
         ignoredReason_ = std::move(reason);

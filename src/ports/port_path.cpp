@@ -6,6 +6,8 @@
 #include <unistd.h>
 #endif
 
+#include "core/text/core_text.h"
+
 std::optional<NotAPort> WhyNotAPort(const std::string& path, bool askTerminal)
 {
 #ifdef _WIN32
@@ -34,13 +36,13 @@ std::optional<NotAPort> WhyNotAPort(const std::string& path, bool askTerminal)
 std::string NotAPortText(NotAPort why)
 {
     switch (why) {
-    case NotAPort::RegularFile: return "um arquivo comum";
-    case NotAPort::Folder: return "uma pasta";
-    case NotAPort::Fifo: return "um FIFO";
-    case NotAPort::Socket: return "um socket";
-    case NotAPort::BlockDevice: return "um dispositivo de bloco";
-    case NotAPort::NotATerminal: return "um dispositivo que não é um terminal";
+    case NotAPort::RegularFile: return CoreText("PortFolder", "um arquivo comum");
+    case NotAPort::Folder: return CoreText("PortFolder", "uma pasta");
+    case NotAPort::Fifo: return CoreText("PortFolder", "um FIFO");
+    case NotAPort::Socket: return CoreText("PortFolder", "um socket");
+    case NotAPort::BlockDevice: return CoreText("PortFolder", "um dispositivo de bloco");
+    case NotAPort::NotATerminal: return CoreText("PortFolder", "um dispositivo que não é um terminal");
     case NotAPort::NotADevice: break;
     }
-    return "algo que não é um dispositivo";
+    return CoreText("PortFolder", "algo que não é um dispositivo");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/core_text.h"
 #include "sim/panel_frame.h"
 
 namespace sim {
@@ -34,21 +35,21 @@ PanelReply Result(uint8_t code)
 
 std::optional<std::vector<ExpectedPacket>> ReadExpectedImage(const std::vector<uint8_t>& file, std::string* error)
 {
-    auto fail = [error](const char* reason) -> std::optional<std::vector<ExpectedPacket>> {
-        if (error) *error = reason;
+    auto fail = [error](std::string reason) -> std::optional<std::vector<ExpectedPacket>> {
+        if (error) *error = std::move(reason);
         return std::nullopt;
     };
-    if (file.size() < kHeaderSize) return fail("shorter than an image header");
+    if (file.size() < kHeaderSize) return fail(CoreText("SoftwarePanel", "menor que o cabeçalho de uma imagem"));
     if (Little(file.data(), 4) != 0x12A58A45 || Little(file.data() + 24, 4) != 0x7A95AC1F) {
-        return fail("not an image: header signature wrong");
+        return fail(CoreText("SoftwarePanel", "não é uma imagem: assinatura do cabeçalho errada"));
     }
     const size_t count = Little(file.data() + 14, 2);
-    if (file.size() < kHeaderSize + count * kRecordSize) return fail("fewer packets than the header announces");
+    if (file.size() < kHeaderSize + count * kRecordSize) return fail(CoreText("SoftwarePanel", "menos pacotes do que o cabeçalho anuncia"));
     std::vector<ExpectedPacket> packets(count);
     for (size_t n = 0; n < count; ++n) {
         const uint8_t* record = file.data() + kHeaderSize + n * kRecordSize;
         const size_t length = Little(record + 6, 2);
-        if (Little(record, 4) != 0x567B35A0 || length > kDataArea) return fail("a packet record is damaged");
+        if (Little(record, 4) != 0x567B35A0 || length > kDataArea) return fail(CoreText("SoftwarePanel", "um registro de pacote está danificado"));
         packets[n].tag = Little(record + 12, 4);
         for (size_t i = 0; i < length; ++i) {
             packets[n].data.push_back(static_cast<uint8_t>(static_cast<uint8_t>(record[16 + i] + kOffset) ^ kKey[i % 8]));

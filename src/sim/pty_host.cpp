@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "ports/port_catalogue.h"
+#include "core/text/core_text.h"
 #include "sim/panel_trace.h"
 
 namespace {
@@ -88,7 +89,7 @@ std::unique_ptr<PtyHost> PtyHost::Open(VirtualPanel& panel, const std::filesyste
         return nullptr;
     };
     if (comNumber != 0 && (comNumber < kFirstComNumber || comNumber > kLastComNumber)) {
-        return fail("COM number out of range: " + std::to_string(comNumber), -1, -1);
+        return fail(TextArgs(CoreText("SoftwarePanel", "número COM fora da faixa: %1"), {std::to_string(comNumber)}), -1, -1);
     }
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0) {
@@ -122,7 +123,8 @@ std::unique_ptr<PtyHost> PtyHost::Open(VirtualPanel& panel, const std::filesyste
     if (comNumber != 0) {
         if (!RegisterPort(portFolder, comNumber, name, static_cast<int>(getpid()))) {
             if (error != nullptr) {
-                *error = "cannot register COM" + std::to_string(comNumber) + " in " + portFolder.string();
+                *error = TextArgs(CoreText("SoftwarePanel", "não é possível registrar a COM%1 em %2"),
+                                  {std::to_string(comNumber), portFolder.string()});
             }
             return nullptr;
         }

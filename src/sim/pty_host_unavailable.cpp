@@ -2,10 +2,11 @@
 // sit behind a serial device: Open fails and says why, so the demo reports
 // that its panel did not start and the rest of the tool works on.
 #include "sim/pty_host.h"
+#include "core/text/core_text.h"
 
 std::unique_ptr<PtyHost> PtyHost::Open(VirtualPanel&, const std::filesystem::path&, int, std::string* error)
 {
-    if (error) *error = "the software panel needs a pseudo-terminal, which this system does not have";
+    if (error) *error = CoreText("SoftwarePanel", "a central em software precisa de um pseudoterminal, que este sistema não tem");
     return nullptr;
 }
 

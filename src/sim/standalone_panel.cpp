@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/core_text.h"
 #include "ports/port_catalogue.h"
 #include "sim/panel_trace.h"
 #include "sim/pty_host.h"
@@ -38,33 +39,36 @@ void OnStopSignal(int)
 
 // The usage: asked for (--help), on standard output with status 0; after a
 // problem, on standard error with status 2.
-int Usage(const char* problem)
+int Usage(const std::string& problem = {})
 {
-    FILE* const out = problem != nullptr ? stderr : stdout;
-    if (problem != nullptr) {
-        std::fprintf(stderr, "quorvel-panel: %s\n", problem);
+    FILE* const out = problem.empty() ? stdout : stderr;
+    if (!problem.empty()) {
+        std::fprintf(stderr, "quorvel-panel: %s\n", problem.c_str());
     }
-    std::fprintf(out,
-                 "Usage: quorvel-panel (--com N | --listen ADDRESS:PORT) [--model 37|51|56] [--serial N] [--image FILE]\n"
-                 "                     [--trace] [--fast]\n"
-                 "A software alarm panel on a pseudo-terminal, registered as COM N for the tool, and/or\n"
-                 "on raw TCP.\n"
+    const std::string usage = TextArgs(
+        CoreText("SoftwarePanel",
+                 "Uso: quorvel-panel (--com N | --listen ENDEREÇO:PORTA) [--model 37|51|56] [--serial N] [--image ARQUIVO]\n"
+                 "                   [--trace] [--fast] [--lang pt_BR|es|en]\n"
+                 "Uma central de alarme em software num pseudoterminal, registrada como COM N para a ferramenta,\n"
+                 "e/ou em TCP puro.\n"
                  "\n"
-                 "Options:\n"
-                 "  --com N      register the panel as COM N (1 to 255)\n"
-                 "  --listen A   serve it over raw TCP at A, IPv4:PORT or [IPv6]:PORT (PORT 0: any free one),\n"
-                 "               one client at a time, answering as fast as the client reads; the tool\n"
-                 "               reaches it with --port socket://A\n"
-                 "  --model M    panel model code: 37, 51 (default) or 56\n"
-                 "  --serial N   serial number, 0 to 4294967295 (default %u)\n"
-                 "  --image F    firmware updates must bring exactly this image file\n"
-                 "  --trace      print every frame: RX from the tool, TX to the tool\n"
-                 "  --fast       answer as fast as the tool reads, not at the pace of the link speed\n"
-                 "               (a real panel's pace: ten bits a byte at the speed the tool set)\n"
-                 "  --help       show this help and exit\n"
-                 "  --version    print the version and exit\n",
-                 static_cast<unsigned>(VirtualPanel::kDefaultSerial));
-    return problem != nullptr ? 2 : 0;
+                 "Opções:\n"
+                 "  --com N      registra a central como COM N (de 1 a 255)\n"
+                 "  --listen E   atende em TCP puro no endereço E, IPv4:PORTA ou [IPv6]:PORTA (PORTA 0: qualquer uma\n"
+                 "               livre), um cliente por vez, respondendo tão rápido quanto o cliente lê; a\n"
+                 "               ferramenta chega a ela com --port socket://E\n"
+                 "  --model M    código do modelo da central: 37, 51 (padrão) ou 56\n"
+                 "  --serial N   número de série, de 0 a 4294967295 (padrão %1)\n"
+                 "  --image A    as atualizações de firmware devem trazer exatamente este arquivo de imagem\n"
+                 "  --trace      mostra cada quadro: RX vindo da ferramenta, TX indo para a ferramenta\n"
+                 "  --fast       responde tão rápido quanto a ferramenta lê, não no ritmo da velocidade do link\n"
+                 "               (o ritmo de uma central real: dez bits por byte na velocidade que a ferramenta definiu)\n"
+                 "  --lang I     o idioma das mensagens\n"
+                 "  --help       mostra esta ajuda e sai\n"
+                 "  --version    mostra a versão e sai\n"),
+        {std::to_string(VirtualPanel::kDefaultSerial)});
+    std::fputs(usage.c_str(), out);
+    return problem.empty() ? 0 : 2;
 }
 
 std::optional<uint64_t> ParseNumber(std::string_view text)
@@ -93,13 +97,13 @@ std::optional<std::vector<sim::ExpectedPacket>> LoadImage(const char* path, std:
     constexpr std::streamoff kLargestImage = 28 + 65535 * 208;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = std::string("cannot open ") + path;
+        error = TextArgs(CoreText("SoftwarePanel", "não é possível abrir %1"), {path});
         return std::nullopt;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0 || size > kLargestImage + 1024 * 1024) {
-        error = std::string(path) + " is too large for an image";
+        error = TextArgs(CoreText("SoftwarePanel", "%1 é grande demais para uma imagem"), {path});
         return std::nullopt;
     }
     file.seekg(0);
@@ -115,7 +119,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, const char* versi
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
-            exitCode = Usage(nullptr);
+            exitCode = Usage();
             return std::nullopt;
         }
         if (option == "--version") {
@@ -133,63 +137,63 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, const char* versi
         }
         if (option == "--listen") {
             if (i + 1 >= argc) {
-                exitCode = Usage("--listen needs ADDRESS:PORT");
+                exitCode = Usage(CoreText("SoftwarePanel", "--listen precisa de ENDEREÇO:PORTA"));
                 return std::nullopt;
             }
             arguments.listen = argv[++i];
             std::string problem;
             if (!TcpHost::CheckAddress(arguments.listen, &problem)) {
-                exitCode = Usage(problem.c_str());
+                exitCode = Usage(problem);
                 return std::nullopt;
             }
             continue;
         }
         if (option == "--image") {
             if (i + 1 >= argc) {
-                exitCode = Usage("--image needs a file");
+                exitCode = Usage(CoreText("SoftwarePanel", "--image precisa de um arquivo"));
                 return std::nullopt;
             }
             std::string error;
             auto image = LoadImage(argv[++i], error);
             if (!image) {
-                exitCode = Usage(("--image: " + error).c_str());
+                exitCode = Usage("--image: " + error);
                 return std::nullopt;
             }
             arguments.image = std::move(*image);
             continue;
         }
         if (option != "--com" && option != "--model" && option != "--serial") {
-            exitCode = Usage(("unknown argument: " + std::string(option)).c_str());
+            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "argumento desconhecido: %1"), {option}));
             return std::nullopt;
         }
         if (i + 1 >= argc) {
-            exitCode = Usage((std::string(option) + " needs a value").c_str());
+            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "%1 precisa de um valor"), {option}));
             return std::nullopt;
         }
         const auto value = ParseNumber(argv[++i]);
         if (option == "--com") {
             if (!value || *value < kFirstComNumber || *value > kLastComNumber) {
-                exitCode = Usage("--com takes a number from 1 to 255");
+                exitCode = Usage(CoreText("SoftwarePanel", "--com aceita um número de 1 a 255"));
                 return std::nullopt;
             }
             arguments.com = static_cast<int>(*value);
             haveCom = true;
         } else if (option == "--model") {
             if (!value || (*value != 37 && *value != 51 && *value != 56)) {
-                exitCode = Usage("--model takes 37, 51 or 56");
+                exitCode = Usage(CoreText("SoftwarePanel", "--model aceita 37, 51 ou 56"));
                 return std::nullopt;
             }
             arguments.panel.model = static_cast<uint8_t>(*value);
         } else {
             if (!value || *value > UINT32_MAX) {
-                exitCode = Usage("--serial takes a number from 0 to 4294967295");
+                exitCode = Usage(CoreText("SoftwarePanel", "--serial aceita um número de 0 a 4294967295"));
                 return std::nullopt;
             }
             arguments.panel.serial = static_cast<uint32_t>(*value);
         }
     }
     if (!haveCom && arguments.listen.empty()) {
-        exitCode = Usage("--com or --listen is required");
+        exitCode = Usage(CoreText("SoftwarePanel", "--com ou --listen é obrigatório"));
         return std::nullopt;
     }
     return arguments;
@@ -225,7 +229,8 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
         return exitCode;
     }
     if (!InstallStopHandlers()) {
-        std::fprintf(stderr, "quorvel-panel: cannot install signal handlers: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "quorvel-panel: %s\n",
+                     TextArgs(CoreText("SoftwarePanel", "não é possível instalar os tratadores de sinais: %1"), {std::strerror(errno)}).c_str());
         return 1;
     }
 
@@ -267,6 +272,8 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
         }
     }
     if (host) std::printf("quorvel-panel: COM%d -> %s\n", host->ComNumber(), host->DevicePath().c_str());
+    // Both lines are read by scripts and tests to find the panel: the
+    // same in every language.
     if (tcp) std::printf("quorvel-panel: listening on %s\n", tcp->Address().c_str());
     std::fflush(stdout);
 

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/text/core_text.h"
+
 namespace {
 
 bool ParsePort(const std::string& text, std::uint16_t& port)
@@ -39,7 +41,7 @@ std::optional<Endpoint> ParseEndpoint(const std::string& address, std::string& e
     const std::size_t colon = address.rfind(':');
     std::uint16_t port = 0;
     if (colon == std::string::npos || !ParsePort(address.substr(colon + 1), port)) {
-        error = "--listen takes ADDRESS:PORT, such as 127.0.0.1:4001 or [::1]:4001";
+        error = CoreText("SoftwarePanel", "--listen aceita ENDEREÇO:PORTA, como 127.0.0.1:4001 ou [::1]:4001");
         return std::nullopt;
     }
     Endpoint endpoint;
@@ -53,14 +55,14 @@ std::optional<Endpoint> ParseEndpoint(const std::string& address, std::string& e
         in6->sin6_port = htons(port);
         endpoint.length = sizeof *in6;
         if (::inet_pton(AF_INET6, host.c_str(), &in6->sin6_addr) == 1) return endpoint;
-        error = "--listen: " + host + " is not an IPv6 address";
+        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv6"), {host});
     } else {
         auto* in4 = reinterpret_cast<sockaddr_in*>(&endpoint.storage);
         in4->sin_family = AF_INET;
         in4->sin_port = htons(port);
         endpoint.length = sizeof *in4;
         if (::inet_pton(AF_INET, host.c_str(), &in4->sin_addr) == 1) return endpoint;
-        error = "--listen: " + host + " is not an IPv4 address (a numeric one: no host names)";
+        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)"), {host});
     }
     return std::nullopt;
 }

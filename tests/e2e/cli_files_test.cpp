@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTranslator>
 #include <csignal>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "app/language.h"
 #include "cli/terminal_text.h"
 #include "library/backup_file.h"
 #include "cli_test_bench.h"
@@ -58,6 +60,8 @@ QString BackupWithWifi(CliBench& bench, const QString& name, const std::vector<s
 class CliFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void backupDestinations_data();
     void backupDestinations();
     void aBackupCutShortLeavesTheOldFile();
@@ -72,7 +76,25 @@ private slots:
     void diffMasksTheWifiPassword();
     void terminalText_data();
     void terminalText();
+
+private:
+    std::vector<QTranslator*> english_;
 };
+
+// The file rules' messages are checked in English, as a script's user
+// running with --lang en reads them.
+void CliFilesTest::initTestCase()
+{
+    english_ = ApplyLanguage(*QCoreApplication::instance(), Language::English);
+}
+
+void CliFilesTest::cleanupTestCase()
+{
+    for (QTranslator* translator : english_) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 void CliFilesTest::backupDestinations_data()
 {
@@ -272,12 +294,12 @@ void CliFilesTest::aPortThatIsNoPortSaysWhy_data()
     QTest::addColumn<QString>("target");   // what the port leads to: file, fifo, folder or absent
     QTest::addColumn<bool>("asEntry");     // through the port folder's COM2, else given as the path
     QTest::addColumn<QString>("message");  // the whole of standard error
-    const QString ignored = "quorvel-cli: Entrada COM2 da pasta de portas ignorada: leva a {kind} ({target}), não a um "
-                            "dispositivo.\nquorvel-cli: COM2 cannot be used while its entry {entry} is ignored; link it "
+    const QString ignored = "quorvel-cli: Entry COM2 of the port folder ignored: leads to {kind} ({target}), not to a "
+                            "device.\nquorvel-cli: COM2 cannot be used while its entry {entry} is ignored; link it "
                             "to the panel's serial device, or remove it\n";
-    QTest::newRow("entry to a file") << "file" << true << QString(ignored).replace("{kind}", "um arquivo comum");
-    QTest::newRow("entry to a FIFO") << "fifo" << true << QString(ignored).replace("{kind}", "um FIFO");
-    QTest::newRow("entry to a folder") << "folder" << true << QString(ignored).replace("{kind}", "uma pasta");
+    QTest::newRow("entry to a file") << "file" << true << QString(ignored).replace("{kind}", "a regular file");
+    QTest::newRow("entry to a FIFO") << "fifo" << true << QString(ignored).replace("{kind}", "a FIFO");
+    QTest::newRow("entry to a folder") << "folder" << true << QString(ignored).replace("{kind}", "a folder");
     // An unplugged adapter keeps its number: not ignored, only absent.
     QTest::newRow("entry to nothing") << "absent" << true
                                       << "quorvel-cli: port COM2 ({target}) not found; plug the panel's cable in, or "

@@ -227,7 +227,8 @@ void CliNetworkTest::aBadListenAddressIsAUsageError()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QProcess panel;
-    panel.start(QStringLiteral(QUORVEL_PANEL_PATH), arguments);
+    // In English, as the messages here are written.
+    panel.start(QStringLiteral(QUORVEL_PANEL_PATH), QStringList{"--lang", "en"} + arguments);
     QVERIFY(panel.waitForFinished(5000));
     const QString said = QString::fromUtf8(panel.readAllStandardError());
     QCOMPARE(panel.exitCode(), 2);

@@ -37,11 +37,14 @@ Child Start(const std::vector<std::string>& arguments, const std::string& runtim
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0) {
+        // The C locale: the language is the one --lang names, else Portuguese.
+        const bool locale = std::strncmp(*entry, "LANG", 4) == 0 || std::strncmp(*entry, "LC_", 3) == 0;
+        if (std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0 && !locale) {
             environment.emplace_back(*entry);
         }
     }
     environment.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+    environment.push_back("LC_ALL=C");
     std::vector<std::string> argv = {QUORVEL_PANEL_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
@@ -224,7 +227,26 @@ TEST(QuorvelPanelProcess, RefusesBadArgumentsWithUsage)
         Child child = Start(arguments, runtime.Path().string());
         ASSERT_GT(child.pid, 0);
         const std::string output = ReadOutput(child.out);
-        EXPECT_NE(output.find("Usage: quorvel-panel"), std::string::npos) << output;
+        EXPECT_NE(output.find("Uso: quorvel-panel"), std::string::npos) << output;
+        EXPECT_EQ(Finish(child), 2) << output;
+    }
+    // The same refusal in each language, the help with it.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* problem;
+        const char* usage;
+    } languages[] = {
+        {{"--com", "0"}, "quorvel-panel: --com aceita um número de 1 a 255", "Uso: quorvel-panel"},
+        {{"--lang", "es", "--com", "0"}, "quorvel-panel: --com acepta un número de 1 a 255", "Uso: quorvel-panel"},
+        {{"--lang=en", "--com", "0"}, "quorvel-panel: --com takes a number from 1 to 255", "Usage: quorvel-panel"},
+        {{"--lang", "xx", "--com", "9"}, "quorvel-panel: --lang", ""},
+    };
+    for (const auto& c : languages) {
+        Child child = Start(c.arguments, runtime.Path().string());
+        ASSERT_GT(child.pid, 0);
+        const std::string output = ReadOutput(child.out);
+        EXPECT_NE(output.find(c.problem), std::string::npos) << output;
+        EXPECT_NE(output.find(c.usage), std::string::npos) << output;
         EXPECT_EQ(Finish(child), 2) << output;
     }
     EXPECT_FALSE(std::filesystem::exists(runtime.Path() / "quorvel"));

@@ -1,13 +1,15 @@
 // The secondary windows' show step runs when a window is opened, not when
 // the user restores it from minimised; the firmware window's file field
 // reads "Sem informação" while fresh; the language chosen: from --lang, the
-// window's choice or the locale, the tool's texts and Qt's own in it.
+// window's choice or the locale, the tool's texts and Qt's own in it; the
+// firmware and Debug windows in each language.
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -27,6 +29,8 @@ private slots:
     void theLanguageIsChosen();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
+    void firmwareAndDebugWindowsSpeakTheLanguage_data();
+    void firmwareAndDebugWindowsSpeakTheLanguage();
 };
 
 void SecondaryWindowsTest::restoringFromMinimisedKeepsWhatIsShown()
@@ -174,6 +178,90 @@ void SecondaryWindowsTest::textsFollowTheLanguage()
     QCOMPARE(caption, status);
     QCOMPARE(shown, box);
     QVERIFY2(texts.contains(cancel), qPrintable(texts.join(", ")));
+}
+
+void SecondaryWindowsTest::firmwareAndDebugWindowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");  // "C": no catalogue at all
+    QTest::addColumn<QString>("window");    // "firmware" or "debug"
+    QTest::addColumn<QString>("control");   // objectName; the window's own for its title
+    QTest::addColumn<QString>("text");
+    struct Row {
+        const char* window;
+        const char* control;
+        const char* portuguese;
+        const char* spanish;
+        const char* english;
+    };
+    // PageControlDebug: the first tab's caption. LabelStatusAba1_1 is reset
+    // by the show step, through the decoders' value table.
+    const Row rows[] = {
+        {"firmware", "FormAtualizacao", "Atualização de firmware", "Actualización de firmware", "Firmware update"},
+        {"firmware", "Button4", "Abrir Arquivo", "Abrir archivo", "Open File"},
+        {"firmware", "Button3", "Iniciar", "Iniciar", "Start"},
+        {"firmware", "Button1", "Sair", "Salir", "Exit"},
+        {"firmware", "Label1", "Progresso:", "Progreso:", "Progress:"},
+        {"firmware", "Label6", "Sem informação", "Sin información", "No information"},
+        {"debug", "FormDebug", "Debug", "Depuración", "Debug"},
+        {"debug", "Label7", "Salvar dados em arquivo:", "Guardar datos en archivo:", "Save data to file:"},
+        {"debug", "CheckBoxLog", "Sim", "Sí", "Yes"},
+        {"debug", "PageControlDebug", "Central alarme", "Central de alarma", "Alarm panel"},
+        {"debug", "LabelStatusAba1_1", "Sem informação", "Sin información", "No information"},
+    };
+    for (const char* language : {"C", "pt_BR", "es", "en"}) {
+        for (const Row& row : rows) {
+            const char* text = QByteArray(language) == "es"   ? row.spanish
+                               : QByteArray(language) == "en" ? row.english
+                                                              : row.portuguese;
+            QTest::addRow("%s %s", language, row.control)
+                << language << row.window << row.control << QString::fromUtf8(text);
+        }
+    }
+    // A caption of the first tab, found by its text: no objectName.
+    QTest::newRow("es caption") << "es" << "debug" << "" << "Versión de hardware:";
+    QTest::newRow("en caption") << "en" << "debug" << "" << "Hardware version:";
+    QTest::newRow("pt_BR caption") << "pt_BR" << "debug" << "" << "Versão de hardware:";
+}
+
+void SecondaryWindowsTest::firmwareAndDebugWindowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const QLocale before;
+    std::vector<QTranslator*> installed;
+    if (language != QLatin1String("C")) {
+        installed = ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language));
+    }
+    QString shown;
+    QStringList captions;
+    {
+        ToolHarness tool;
+        tool.Start();
+        QDialog* opened = window == QLatin1String("firmware") ? static_cast<QDialog*>(&tool.App().FirmwareWindow())
+                                                              : static_cast<QDialog*>(&tool.App().DiagnosticWindow());
+        opened->show();
+        if (control == opened->objectName()) {
+            shown = opened->windowTitle();
+        } else if (control.isEmpty()) {
+            for (const QLabel* label : opened->findChildren<QLabel*>()) captions << label->text();
+            shown = captions.contains(text) ? text : captions.join(QLatin1String(" | "));
+        } else if (auto* tabs = opened->findChild<QTabWidget*>(control)) {
+            shown = tabs->tabText(0);
+        } else if (auto* button = opened->findChild<QAbstractButton*>(control)) {
+            shown = button->text();
+        } else if (auto* label = opened->findChild<QLabel*>(control)) {
+            shown = label->text();
+        }
+        opened->hide();
+    }
+    for (QTranslator* translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(SecondaryWindowsTest)

@@ -12,6 +12,7 @@
 #include "core/diagnostics/status_pages.h"
 #include "core/files/safe_file.h"
 #include "core/files/utf8_path.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -134,13 +135,13 @@ void DiagnosticLogReader::ReadHeader()
     std::array<std::uint8_t, kLogHeaderSize> header{};
     if (Read(header.data(), header.size()) != header.size() ||
         !std::equal(kLogMagic.begin(), kLogMagic.end(), header.begin())) {
-        problem_ = "not a diagnostic log (file header missing or wrong)";
+        problem_ = CoreText("DiagnosticLog", "não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)");
         return;
     }
     const std::uint16_t version = GetBigEndian16(header.data() + kLogMagic.size());
     if (version != kLogFormatVersion) {
-        problem_ = "log format version " + std::to_string(version) + " is not known (expected " +
-                   std::to_string(kLogFormatVersion) + ")";
+        problem_ = TextArgs(CoreText("DiagnosticLog", "a versão %1 do formato de log não é conhecida (esperada: %2)"),
+                            {std::to_string(version), std::to_string(kLogFormatVersion)});
     }
 }
 
@@ -154,24 +155,26 @@ std::optional<LogRecord> DiagnosticLogReader::Next()
 bool DiagnosticLogReader::Next(LogRecord& record)
 {
     if (!problem_.empty()) return false;
-    const auto where = [this] { return "record " + std::to_string(recordsRead_ + 1); };
+    const std::string number = std::to_string(recordsRead_ + 1);
     std::array<std::uint8_t, kLogRecordHeaderSize> head{};
     const std::size_t got = Read(head.data(), head.size());
     if (got == 0) return false;  // the end, between two records
     if (got != head.size()) {
-        problem_ = where() + " is cut short (the file ends inside its header)";
+        problem_ = TextArgs(CoreText("DiagnosticLog", "o registro %1 está incompleto (o arquivo termina dentro do seu cabeçalho)"),
+                            {number});
         return false;
     }
     const std::uint16_t length = GetBigEndian16(head.data() + 8);
     if (length > kLogMaxPayload) {
-        problem_ = where() + " is damaged (payload length " + std::to_string(length) + " is over " +
-                   std::to_string(kLogMaxPayload) + ")";
+        problem_ = TextArgs(CoreText("DiagnosticLog", "o registro %1 está danificado (o tamanho dos dados, %2, passa de %3)"),
+                            {number, std::to_string(length), std::to_string(kLogMaxPayload)});
         return false;
     }
     record.receivedMs = static_cast<std::int64_t>(GetBigEndian64(head.data()));
     record.payload.resize(length);
     if (Read(record.payload.data(), length) != length) {
-        problem_ = where() + " is cut short (the file ends inside its payload)";
+        problem_ = TextArgs(CoreText("DiagnosticLog", "o registro %1 está incompleto (o arquivo termina dentro dos seus dados)"),
+                            {number});
         return false;
     }
     ++recordsRead_;

@@ -11,6 +11,12 @@
 
 #include "core/panel/text_colour.h"
 
+// The words of the decoders' tables (states, yes and no) are Portuguese
+// sources marked in this context: what scripts read. The window translates
+// a value where it shows it; a value the panel sent (a name, a number)
+// matches no entry and stays as it came.
+inline constexpr const char* kStatusValuesContext = "DebugValues";
+
 // A label's font colour; none leaves the colour the last page left.
 using LabelColour = std::optional<TextColour>;
 

@@ -4,6 +4,7 @@
 
 #include "core/bytes/big_endian.h"
 #include "core/diagnostics/status_fields.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -84,8 +85,10 @@ LabelUpdates DecodeModemStatusPage(const std::uint8_t* p)
     LabelUpdates updates{
         TextUpdate("LabelStatusAba2_1", ModemStateText(p[11])),
         TextUpdate("LabelStatusAba2_2", PacketDataStateText(p[12])),
-        GoodBadUpdate("LabelStatusAba2_3", p[16], "Conectado", "Não conectado"),
-        GoodBadUpdate("LabelStatusAba2_4", p[17], "Conectado", "Não conectado"),
+        GoodBadUpdate("LabelStatusAba2_3", p[16], CORE_TEXT_NOOP("DebugValues", "Conectado"),
+                      CORE_TEXT_NOOP("DebugValues", "Não conectado")),
+        GoodBadUpdate("LabelStatusAba2_4", p[17], CORE_TEXT_NOOP("DebugValues", "Conectado"),
+                      CORE_TEXT_NOOP("DebugValues", "Não conectado")),
         FromColoured("LabelStatusAba2_8", RegistrationText(p[22])),
         TextUpdate("LabelStatusAba2_5", std::to_string(signal)),
     };
@@ -118,29 +121,29 @@ const char* PacketDataStateText(std::uint8_t code)
 ColouredText RegistrationText(std::uint8_t code)
 {
     switch (code) {
-    case 0: return {"Não registrado", TextColour::Red};
-    case 1: return {"Registrado", TextColour::Green};
-    case 2: return {"Procurando", TextColour::Red};
-    case 3: return {"Negado", TextColour::Red};
-    case 5: return {"Em roaming", TextColour::Blue};
-    default: return {"Desconhecido", TextColour::Red};
+    case 0: return {CORE_TEXT_NOOP("DebugValues", "Não registrado"), TextColour::Red};
+    case 1: return {CORE_TEXT_NOOP("DebugValues", "Registrado"), TextColour::Green};
+    case 2: return {CORE_TEXT_NOOP("DebugValues", "Procurando"), TextColour::Red};
+    case 3: return {CORE_TEXT_NOOP("DebugValues", "Negado"), TextColour::Red};
+    case 5: return {CORE_TEXT_NOOP("DebugValues", "Em roaming"), TextColour::Blue};
+    default: return {CORE_TEXT_NOOP("DebugValues", "Desconhecido"), TextColour::Red};
     }
 }
 
 ColouredText ModemIndicatorText(std::uint8_t code)
 {
     switch (code) {
-    case 1: return {"Servidor Ok", TextColour::Green};
-    case 2: return {"GPRS Ok (sem ack)", TextColour::Blue};
-    case 3: return {"Operadora Ok (sem gprs)", TextColour::Blue};
-    case 4: return {"Sinal Baixo", TextColour::Red};
-    case 5: return {"Sem Simcard", TextColour::Red};
-    case 6: return {"Modem Init", TextColour::Blue};
-    case 7: return {"Modem erro HW", TextColour::Red};
-    case 8: return {"Simcard não registrado", TextColour::Red};
-    case 9: return {"Senha PIN", TextColour::Red};
-    case 10: return {"Senha PUK", TextColour::Red};
-    default: return {"Desconhecido", TextColour::Red};
+    case 1: return {CORE_TEXT_NOOP("DebugValues", "Servidor Ok"), TextColour::Green};
+    case 2: return {CORE_TEXT_NOOP("DebugValues", "GPRS Ok (sem ack)"), TextColour::Blue};
+    case 3: return {CORE_TEXT_NOOP("DebugValues", "Operadora Ok (sem gprs)"), TextColour::Blue};
+    case 4: return {CORE_TEXT_NOOP("DebugValues", "Sinal Baixo"), TextColour::Red};
+    case 5: return {CORE_TEXT_NOOP("DebugValues", "Sem Simcard"), TextColour::Red};
+    case 6: return {CORE_TEXT_NOOP("DebugValues", "Modem Init"), TextColour::Blue};
+    case 7: return {CORE_TEXT_NOOP("DebugValues", "Modem erro HW"), TextColour::Red};
+    case 8: return {CORE_TEXT_NOOP("DebugValues", "Simcard não registrado"), TextColour::Red};
+    case 9: return {CORE_TEXT_NOOP("DebugValues", "Senha PIN"), TextColour::Red};
+    case 10: return {CORE_TEXT_NOOP("DebugValues", "Senha PUK"), TextColour::Red};
+    default: return {CORE_TEXT_NOOP("DebugValues", "Desconhecido"), TextColour::Red};
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/diagnostics/status_fields.h"
 #include "core/panel/date_text.h"
 #include "core/panel/device_identity.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ std::string Numbered(const char* prefix, int n)
     return prefix + std::to_string(n);
 }
 
+// The window's reset text, shown translated like the other values.
+[[maybe_unused]] constexpr const char* kNoInformationText = CORE_TEXT_NOOP("DebugValues", "Sem informação");
+
 constexpr std::uint16_t kArmedCode = 0x257D;
 constexpr std::uint8_t kTamperedCode = 0x7D;
 
@@ -35,10 +39,14 @@ LabelUpdates CentralPage(Payload p)
         TextUpdate("LabelStatusAba1_3", Decimal(GetBigEndian32(p + 3))),
         TextUpdate("LabelStatusAba1_11", "0x" + HexBytes(p + 7, 4, "")),
         TextUpdate("LabelStatusAba1_12", UtcDateText(GetBigEndian32(p + 7))),
-        TextUpdate("LabelStatusAba1_5", GetBigEndian16(p + 11) == kArmedCode ? "Armada" : "Desarmada"),
-        p[13] == kTamperedCode ? TextUpdate("LabelStatusAba1_6", "Violada", TextColour::Red)
-                               : TextUpdate("LabelStatusAba1_6", "Não violada", TextColour::Green),
-        TextUpdate("LabelStatusAba1_7", p[14] != 0 ? Decimal(GetBigEndian16(p + 15) / 100u) : "Não"),
+        TextUpdate("LabelStatusAba1_5", GetBigEndian16(p + 11) == kArmedCode
+                                            ? CORE_TEXT_NOOP("DebugValues", "Armada")
+                                            : CORE_TEXT_NOOP("DebugValues", "Desarmada")),
+        p[13] == kTamperedCode
+            ? TextUpdate("LabelStatusAba1_6", CORE_TEXT_NOOP("DebugValues", "Violada"), TextColour::Red)
+            : TextUpdate("LabelStatusAba1_6", CORE_TEXT_NOOP("DebugValues", "Não violada"), TextColour::Green),
+        TextUpdate("LabelStatusAba1_7",
+                   p[14] != 0 ? Decimal(GetBigEndian16(p + 15) / 100u) : CORE_TEXT_NOOP("DebugValues", "Não")),
         TextUpdate("LabelStatusAba1_8", Decimal(p[19])),
         TextUpdate("LabelStatusAba1_9", Decimal(GetBigEndian16(p + 20))),
         TextUpdate("LabelStatusAba1_10", Decimal(GetBigEndian16(p + 22))),
@@ -53,17 +61,17 @@ LabelUpdates LogCountPage(Payload p)
 const char* WifiStateText(std::uint8_t state)
 {
     switch (state) {
-    case 0: case 1: case 2: return "Reset";
-    case 3: return "Power On";
-    case 4: return "Ready";
-    case 5: case 6: return "Configuração";
-    case 7: case 8: return "Configuração Rede";
-    case 9: return "Conexão Ativa";
-    case 10: case 11: return "Teste Ping";
-    case 12: case 13: return "Enviar Mensagem";
-    case 14: case 15: return "Desconectar";
-    case 254: return "Upgrade";
-    case 255: return "Erro Geral";
+    case 0: case 1: case 2: return CORE_TEXT_NOOP("DebugValues", "Reset");
+    case 3: return CORE_TEXT_NOOP("DebugValues", "Power On");
+    case 4: return CORE_TEXT_NOOP("DebugValues", "Ready");
+    case 5: case 6: return CORE_TEXT_NOOP("DebugValues", "Configuração");
+    case 7: case 8: return CORE_TEXT_NOOP("DebugValues", "Configuração Rede");
+    case 9: return CORE_TEXT_NOOP("DebugValues", "Conexão Ativa");
+    case 10: case 11: return CORE_TEXT_NOOP("DebugValues", "Teste Ping");
+    case 12: case 13: return CORE_TEXT_NOOP("DebugValues", "Enviar Mensagem");
+    case 14: case 15: return CORE_TEXT_NOOP("DebugValues", "Desconectar");
+    case 254: return CORE_TEXT_NOOP("DebugValues", "Upgrade");
+    case 255: return CORE_TEXT_NOOP("DebugValues", "Erro Geral");
     default: return "????";
     }
 }
@@ -72,10 +80,13 @@ LabelUpdates WifiPage(Payload p)
 {
     return {
         TextUpdate("LabelStatusAba3_1", WifiStateText(p[11])),
-        GoodBadUpdate("LabelStatusAba3_2", p[12], "Conectado", "Não conectado"),
-        GoodBadUpdate("LabelStatusAba3_3", p[14], "Ok", "Erro"),
+        GoodBadUpdate("LabelStatusAba3_2", p[12], CORE_TEXT_NOOP("DebugValues", "Conectado"),
+                      CORE_TEXT_NOOP("DebugValues", "Não conectado")),
+        GoodBadUpdate("LabelStatusAba3_3", p[14], CORE_TEXT_NOOP("DebugValues", "Ok"),
+                      CORE_TEXT_NOOP("DebugValues", "Erro")),
         TextUpdate("LabelStatusAba3_4", DottedQuadText(p + 15)),
-        TextUpdate("LabelStatusAba3_5", YesNoText(p[19], "Sim", "Não")),
+        TextUpdate("LabelStatusAba3_5",
+                   YesNoText(p[19], CORE_TEXT_NOOP("DebugValues", "Sim"), CORE_TEXT_NOOP("DebugValues", "Não"))),
         TextUpdate("LabelStatusAba3_6", Decimal(GetBigEndian16(p + 20) / 100u)),
         TextUpdate("LabelStatusAba3_7", Decimal(GetBigEndian16(p + 22) / 100u)),
     };
@@ -102,7 +113,8 @@ LabelUpdates QueuePage(Payload p)
 LabelUpdates RfPage(Payload p)
 {
     return {
-        GoodBadUpdate("LabelStatusAba11_1", p[27], "Sim", "Não"),
+        GoodBadUpdate("LabelStatusAba11_1", p[27], CORE_TEXT_NOOP("DebugValues", "Sim"),
+                      CORE_TEXT_NOOP("DebugValues", "Não")),
         TextUpdate("LabelStatusAba11_2", "0x" + HexBytes(p + 28, 1)),
         TextUpdate("LabelStatusAba11_3", Decimal(GetBigEndian32(p + 32))),
         TextUpdate("LabelStatusAba11_4", Decimal(GetBigEndian32(p + 36))),
@@ -112,9 +124,9 @@ LabelUpdates RfPage(Payload p)
 const char* PartitionStateText(std::uint8_t state, const char* partial, const char* other)
 {
     switch (state) {
-    case 0: return "Inválido";
-    case 1: return "Desarmada";
-    case 2: return "Armada";
+    case 0: return CORE_TEXT_NOOP("DebugValues", "Inválido");
+    case 1: return CORE_TEXT_NOOP("DebugValues", "Desarmada");
+    case 2: return CORE_TEXT_NOOP("DebugValues", "Armada");
     case 3: return partial;
     default: return other;
     }
@@ -123,8 +135,10 @@ const char* PartitionStateText(std::uint8_t state, const char* partial, const ch
 LabelUpdates AdemcoPage(Payload p)
 {
     return {
-        GoodBadUpdate("LabelStatusAba12_1", p[11], "Conectada", "Desconectada"),
-        TextUpdate("LabelStatusAba12_2", PartitionStateText(p[12], "Armada parcial", "Desconhecido")),
+        GoodBadUpdate("LabelStatusAba12_1", p[11], CORE_TEXT_NOOP("DebugValues", "Conectada"),
+                      CORE_TEXT_NOOP("DebugValues", "Desconectada")),
+        TextUpdate("LabelStatusAba12_2", PartitionStateText(p[12], CORE_TEXT_NOOP("DebugValues", "Armada parcial"),
+                                                            CORE_TEXT_NOOP("DebugValues", "Desconhecido"))),
         TextUpdate("LabelStatusAba12_3", FixedText(p + 13, 16)),
         TextUpdate("LabelStatusAba12_4", FixedText(p + 29, 16)),
     };
@@ -132,9 +146,12 @@ LabelUpdates AdemcoPage(Payload p)
 
 LabelUpdates DscPage(Payload p)
 {
-    LabelUpdates updates{GoodBadUpdate("LabelStatusAba12_5", p[11], "Conectada", "Desconectada")};
+    LabelUpdates updates{GoodBadUpdate("LabelStatusAba12_5", p[11], CORE_TEXT_NOOP("DebugValues", "Conectada"),
+                                       CORE_TEXT_NOOP("DebugValues", "Desconectada"))};
     // A state the panel does not define leaves the last known one shown.
-    if (p[12] <= 3) updates.push_back(TextUpdate("LabelStatusAba12_6", PartitionStateText(p[12], "Armando", "")));
+    if (p[12] <= 3)
+        updates.push_back(
+            TextUpdate("LabelStatusAba12_6", PartitionStateText(p[12], CORE_TEXT_NOOP("DebugValues", "Armando"), "")));
     return updates;
 }
 
@@ -150,11 +167,11 @@ LabelUpdates CellularBackupPage(Payload p)
 const char* KeypadConfigText(std::uint8_t config)
 {
     switch (config) {
-    case 0: return "Não instalado";
-    case 1: return "Partição 1";
-    case 2: return "Partição 2";
-    case 3: return "Partição 3";
-    default: return "Inválido";
+    case 0: return CORE_TEXT_NOOP("DebugValues", "Não instalado");
+    case 1: return CORE_TEXT_NOOP("DebugValues", "Partição 1");
+    case 2: return CORE_TEXT_NOOP("DebugValues", "Partição 2");
+    case 3: return CORE_TEXT_NOOP("DebugValues", "Partição 3");
+    default: return CORE_TEXT_NOOP("DebugValues", "Inválido");
     }
 }
 
@@ -162,7 +179,9 @@ LabelUpdates KeypadPage(Payload p)
 {
     LabelUpdates updates;
     for (int k = 1; k <= 8; ++k) {
-        updates.push_back(TextUpdate(Numbered("LabelStatusAba13_", k), PartitionStateText(p[10 + k], "Armada parc.", kNoInformation)));
+        updates.push_back(
+            TextUpdate(Numbered("LabelStatusAba13_", k),
+                       PartitionStateText(p[10 + k], CORE_TEXT_NOOP("DebugValues", "Armada parc."), kNoInformation)));
     }
     for (int k = 1; k <= 8; ++k) {
         updates.push_back(TextUpdate(Numbered("LabelStatusAba13_", 8 + k), KeypadConfigText(p[18 + k])));
@@ -181,9 +200,11 @@ LabelUpdates TemperaturePage(Payload p)
         const std::uint16_t raw = GetBigEndian16(record);
         const std::string temperatureLabel = Numbered("LabelStatusAba7_", 2 * n + 1);
         if (raw == kSensorFault) {
-            updates.push_back(TextUpdate(temperatureLabel, "Defeito no sensor", TextColour::Red));
+            updates.push_back(
+                TextUpdate(temperatureLabel, CORE_TEXT_NOOP("DebugValues", "Defeito no sensor"), TextColour::Red));
         } else if (raw == kSensorDisabled) {
-            updates.push_back(TextUpdate(temperatureLabel, "Não habilitado", TextColour::Blue));
+            updates.push_back(
+                TextUpdate(temperatureLabel, CORE_TEXT_NOOP("DebugValues", "Não habilitado"), TextColour::Blue));
         } else {
             char text[32];
             std::snprintf(text, sizeof text, "%.2f ºC", static_cast<double>(TemperatureFromRaw(raw)));
@@ -293,6 +314,7 @@ LabelUpdates ShowResetUpdates()
     for (LabelUpdate& update : updates) {
         if (update.name == "LabelStatusAba1_6") update.colour = TextColour::Blue;
     }
-    for (int bars = 1; bars <= 5; ++bars) updates.push_back({SignalPictureName(bars), std::nullopt, std::nullopt, false});
+    for (int bars = 1; bars <= 5; ++bars)
+        updates.push_back({SignalPictureName(bars), std::nullopt, std::nullopt, false});
     return updates;
 }

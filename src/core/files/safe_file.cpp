@@ -9,7 +9,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/files/file_refusals.h"
 #include "core/files/utf8_path.h"
+#include "core/text/core_text.h"
 
 FileContents ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
 {
@@ -38,12 +40,19 @@ FileContents ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
         return contents;
     }
     if (at >= maxBytes && std::fgetc(opened.file.get()) != EOF) {
-        contents.error = "it grew past the " + std::to_string(maxBytes) + " bytes such a file can hold";
+        contents.error = TextArgs(CoreText("SafeFile", "cresceu além dos %1 bytes que um arquivo desses pode ter"),
+                                  {std::to_string(maxBytes)});
         contents.bytes.clear();
         return contents;
     }
     contents.bytes.resize(at);
     return contents;
+}
+
+std::string TooLarge(std::uint64_t size, std::uint64_t maxBytes)
+{
+    return TextArgs(CoreText("SafeFile", "tem %1 bytes, mais que os %2 que um arquivo desses pode ter"),
+                    {std::to_string(size), std::to_string(maxBytes)});
 }
 
 bool IsSameFile(const std::string& path, const std::string& other)

@@ -9,22 +9,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/files/file_refusals.h"
+#include "core/text/core_text.h"
+
 namespace {
 
 std::string SystemError(int code) { return std::strerror(code); }
 
-// "a FIFO", "a device", ...: what a path is when it is not a regular file.
-std::string KindOf(mode_t mode)
+// Why a path that is not a regular file is refused, one whole sentence per
+// kind so that a translator can word each.
+std::string NotRegular(mode_t mode)
 {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    if (S_ISDIR(mode)) return CoreText("SafeFile", "é uma pasta, não um arquivo comum");
+    if (S_ISFIFO(mode)) return CoreText("SafeFile", "é um FIFO, não um arquivo comum");
+    if (S_ISCHR(mode)) return CoreText("SafeFile", "é um dispositivo de caracteres, não um arquivo comum");
+    if (S_ISBLK(mode)) return CoreText("SafeFile", "é um dispositivo de blocos, não um arquivo comum");
+    if (S_ISSOCK(mode)) return CoreText("SafeFile", "é um socket, não um arquivo comum");
+    return CoreText("SafeFile", "não é um arquivo comum");
 }
-
-std::string NotRegular(mode_t mode) { return "it is " + KindOf(mode) + ", not a regular file"; }
 
 std::string FolderOf(const std::string& path)
 {
@@ -42,7 +44,8 @@ OpenedFile OpenChecked(const std::string& path, int flags, mode_t createMode, bo
     OpenedFile opened;
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, createMode);
     if (fd < 0) {
-        opened.error = errno == ENXIO ? "it is a FIFO or a device, not a regular file" : SystemError(errno);
+        opened.error = errno == ENXIO ? CoreText("SafeFile", "é um FIFO ou um dispositivo, não um arquivo comum")
+                                      : SystemError(errno);
         return opened;
     }
     struct stat info {};
@@ -58,8 +61,7 @@ OpenedFile OpenChecked(const std::string& path, int flags, mode_t createMode, bo
         return opened;
     }
     if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        opened.error = "it is " + std::to_string(info.st_size) + " bytes long, more than the " +
-                       std::to_string(maxBytes) + " such a file can hold";
+        opened.error = TooLarge(static_cast<std::uint64_t>(info.st_size), maxBytes);
         ::close(fd);
         return opened;
     }
@@ -117,7 +119,7 @@ OpenedFile OpenForAppending(const std::string& path, AppendTarget target)
 
 std::string CheckWriteDestination(const std::string& path)
 {
-    if (path.empty()) return "no file name given";
+    if (path.empty()) return CoreText("SafeFile", "nenhum nome de arquivo foi dado");
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
@@ -125,13 +127,15 @@ std::string CheckWriteDestination(const std::string& path)
         return SystemError(errno);
     } else {
         struct stat link {};
-        if (::lstat(path.c_str(), &link) == 0) return "it is a link to nothing";
+        if (::lstat(path.c_str(), &link) == 0) return CoreText("SafeFile", "é um link que não leva a nada");
     }
     const std::string folder = FolderOf(path);
     struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0) return "the folder " + folder + " does not exist";
-    if (!S_ISDIR(folderInfo.st_mode)) return folder + " is not a folder";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder + " cannot be written (" + SystemError(errno) + ")";
+    if (::stat(folder.c_str(), &folderInfo) != 0) return TextArgs(CoreText("SafeFile", "a pasta %1 não existe"), {folder});
+    if (!S_ISDIR(folderInfo.st_mode)) return TextArgs(CoreText("SafeFile", "%1 não é uma pasta"), {folder});
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return TextArgs(CoreText("SafeFile", "não é possível gravar na pasta %1 (%2)"), {folder, SystemError(errno)});
+    }
     return {};
 }
 

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <random>
 
+#include "core/files/file_refusals.h"
 #include "core/files/utf8_path.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ namespace fs = std::filesystem;
 
 std::string NotRegular(fs::file_type type)
 {
-    return type == fs::file_type::directory ? "it is a folder, not a regular file" : "it is not a regular file";
+    return type == fs::file_type::directory ? CoreText("SafeFile", "é uma pasta, não um arquivo comum")
+                                            : CoreText("SafeFile", "não é um arquivo comum");
 }
 
 std::wstring Wide(const char* text) { return std::wstring(text, text + std::strlen(text)); }
@@ -42,8 +45,7 @@ OpenedFile OpenRegularFileForReading(const std::string& path, std::uint64_t maxB
     }
     const std::uintmax_t size = fs::file_size(name, error);
     if (!error && size > maxBytes) {
-        opened.error = "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxBytes) +
-                       " such a file can hold";
+        opened.error = TooLarge(size, maxBytes);
         return opened;
     }
     opened.file.reset(_wfopen(name.c_str(), L"rb"));
@@ -75,13 +77,13 @@ OpenedFile OpenForAppending(const std::string& path, AppendTarget)
 
 std::string CheckWriteDestination(const std::string& path)
 {
-    if (path.empty()) return "no file name given";
+    if (path.empty()) return CoreText("SafeFile", "nenhum nome de arquivo foi dado");
     std::error_code error;
     const fs::path name = PathFromUtf8(path);
     const fs::file_status status = fs::status(name, error);
     if (fs::exists(status) && status.type() != fs::file_type::regular) return NotRegular(status.type());
     const fs::path folder = name.has_parent_path() ? name.parent_path() : fs::path(L".");
-    if (!fs::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
+    if (!fs::is_directory(folder, error)) return TextArgs(CoreText("SafeFile", "a pasta %1 não existe"), {folder.string()});
     return {};
 }
 
@@ -104,7 +106,8 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
     if (!MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return "the file could not be put in place (system error " + std::to_string(GetLastError()) + ")";
+        return TextArgs(CoreText("SafeFile", "o arquivo não pôde ser posto no lugar (erro do sistema %1)"),
+                        {std::to_string(GetLastError())});
     }
     return {};
 }

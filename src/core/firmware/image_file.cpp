@@ -7,6 +7,7 @@
 #include "core/panel/date_text.h"
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ constexpr std::size_t kDataLengthAt = 6;
 constexpr std::size_t kPacketTagAt = 12;
 constexpr std::size_t kPacketDataAt = 16;
 
-const char* const kOpenFailed = "Erro ao tentar abrir o arquivo.";
-const char* const kShortHeader = "Erro ao ler os dados do arquivo.";
-const char* const kUnsupportedModel = "Modelo de equipamento não suportado.";
-const char* const kBadSignature = "Erro na assinatura do arquivo.";
-const char* const kBadPackets = "Erro ao ler os pacotes de dados.";
-const char* const kHardwareRefused = "Modelo de Hardware não suportado.";
+const char* const kOpenFailed = CORE_TEXT_NOOP("FirmwareImage", "Erro ao tentar abrir o arquivo.");
+const char* const kShortHeader = CORE_TEXT_NOOP("FirmwareImage", "Erro ao ler os dados do arquivo.");
+const char* const kUnsupportedModel = CORE_TEXT_NOOP("FirmwareImage", "Modelo de equipamento não suportado.");
+const char* const kBadSignature = CORE_TEXT_NOOP("FirmwareImage", "Erro na assinatura do arquivo.");
+const char* const kBadPackets = CORE_TEXT_NOOP("FirmwareImage", "Erro ao ler os pacotes de dados.");
+const char* const kHardwareRefused = CORE_TEXT_NOOP("FirmwareImage", "Modelo de Hardware não suportado.");
 
 std::size_t DataBytes(const ImagePacket& packet)
 {
@@ -139,7 +140,7 @@ std::string BuildDateText(std::uint32_t buildTime)
     const auto seconds = static_cast<std::int32_t>(buildTime);
     const std::time_t when = seconds;
     const std::tm* local = seconds < 0 ? nullptr : std::localtime(&when);
-    if (local == nullptr || local->tm_year < 70) return "Data inválida";
+    if (local == nullptr || local->tm_year < 70) return CoreText("FirmwareImage", "Data inválida");
     LocalDateTime date;
     date.year = local->tm_year + 1900;
     date.month = local->tm_mon + 1;
@@ -192,7 +193,7 @@ ImageLoadReport FirmwareImage::Load(ByteSource* source, const std::string& fileN
         ModelDisplayName(header_.modelCode),
         VersionText(header_.firmwareId),
         BuildDateText(header_.buildTime),
-        "Pacotes: " + std::to_string(header_.packetCount),
+        TextArgs(CoreText("FirmwareImage", "Pacotes: %1"), {std::to_string(header_.packetCount)}),
     };
     report.steps.push_back({Step::ShowInfo, {}});
     if (header_.headerMagic != kHeaderMagic || header_.trailerMagic != kTrailerMagic) {

@@ -115,6 +115,11 @@ struct ImageInfoTexts {
     std::string packets;
 };
 
+// An Error step's text is the window's Portuguese, marked in this context
+// and translated where it is shown; the info texts are made in the
+// language the program chose.
+inline constexpr const char* kFirmwareImageContext = "FirmwareImage";
+
 // What one load asks of the window, step by step in the order the window
 // must take them: the boxes come between the changes to its controls.
 struct ImageLoadStep {

@@ -5,23 +5,24 @@
 #include "core/bytes/big_endian.h"
 #include "core/firmware/image_file.h"
 #include "core/link/commands.h"
+#include "core/text/core_text.h"
 
 namespace {
 
 constexpr std::array<const char*, 13> kStateTexts{
-    "Inicializando bootloader",
-    "Solicitando informação do equipamento",
-    "Iniciando processo de atualização",
-    "Em processo de atualização",
-    "Término do envio dos pacotes",
-    "Erro gravação pacote recebido",
-    "Erro gravação versão antiga",
-    "Erro gravação versão nova (CRC)",
-    "Versão nova OK",
-    "Erro restaure da versão anterior",
-    "Erro de timeout serial",
-    "Cancelando atualização",
-    "Erro na assinatura do firmware novo",
+    CORE_TEXT_NOOP("UpdateMachine", "Inicializando bootloader"),
+    CORE_TEXT_NOOP("UpdateMachine", "Solicitando informação do equipamento"),
+    CORE_TEXT_NOOP("UpdateMachine", "Iniciando processo de atualização"),
+    CORE_TEXT_NOOP("UpdateMachine", "Em processo de atualização"),
+    CORE_TEXT_NOOP("UpdateMachine", "Término do envio dos pacotes"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro gravação pacote recebido"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro gravação versão antiga"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro gravação versão nova (CRC)"),
+    CORE_TEXT_NOOP("UpdateMachine", "Versão nova OK"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro restaure da versão anterior"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro de timeout serial"),
+    CORE_TEXT_NOOP("UpdateMachine", "Cancelando atualização"),
+    CORE_TEXT_NOOP("UpdateMachine", "Erro na assinatura do firmware novo"),
 };
 
 // Request payload: firmware ID, then the packet number high byte first.
@@ -36,7 +37,7 @@ Outgoing MakeCommand(CommandCode code, std::size_t payloadLength = 0)
 
 std::string PacketText(std::uint32_t number, std::uint16_t count)
 {
-    return "Pacote " + std::to_string(number) + " de " + std::to_string(count);
+    return TextArgs(CoreText("UpdateMachine", "Pacote %1 de %2"), {std::to_string(number), std::to_string(count)});
 }
 
 // The state a result code moves the machine to; empty for a code with no meaning.
@@ -75,11 +76,12 @@ UpdateEffects UpdateMachine::OnStartCancelClick(bool portOpen)
         return fx;
     }
     if (!portOpen) {
-        fx.message = UpdateEffects::Message{false, "Porta serial não está aberta."};
+        fx.message = UpdateEffects::Message{false, CORE_TEXT_NOOP("UpdateMachine", "Porta serial não está aberta.")};
         return fx;
     }
     if (!image_.ImageValid()) {
-        fx.message = UpdateEffects::Message{false, "Arquivo de atualização não é valido, tente abrir novamente."};
+        fx.message = UpdateEffects::Message{
+            false, CORE_TEXT_NOOP("UpdateMachine", "Arquivo de atualização não é valido, tente abrir novamente.")};
         return fx;
     }
     const std::uint16_t count = image_.Header().packetCount;
@@ -136,7 +138,7 @@ UpdateEffects UpdateMachine::Tick()
             responseCountdown_ = kIdentifyWait;
             identReceived_ = false;
         } else {
-            EndWithError(fx, "Erro ao enviar o comando de identificação.");
+            EndWithError(fx, CORE_TEXT_NOOP("UpdateMachine", "Erro ao enviar o comando de identificação."));
         }
         break;
     case UpdateState::StartUpdate:
@@ -158,7 +160,7 @@ UpdateEffects UpdateMachine::Tick()
             responseCountdown_ = kStartWait;
             ackReceived_ = false;
         } else {
-            EndWithError(fx, "Erro ao enviar o comando de iniciar atualização.");
+            EndWithError(fx, CORE_TEXT_NOOP("UpdateMachine", "Erro ao enviar o comando de iniciar atualização."));
         }
         break;
     case UpdateState::SendingPackets:
@@ -204,10 +206,11 @@ UpdateEffects UpdateMachine::Tick()
         if (responseCountdown_ > 0) {
             if (!cancelAckReceived_) break;
             StopUpdate(fx);
-            fx.status = UpdateEffects::Status{"Atualização cancelada", TextColour::Blue};
+            fx.status =
+                UpdateEffects::Status{CORE_TEXT_NOOP("UpdateMachine", "Atualização cancelada"), TextColour::Blue};
             fx.gaugeValue = 0;
             fx.packetText = "";
-            fx.message = UpdateEffects::Message{false, "Atualização cancelada."};
+            fx.message = UpdateEffects::Message{false, CORE_TEXT_NOOP("UpdateMachine", "Atualização cancelada.")};
             fx.ended = UpdateEffects::End::Cancelled;
         } else if (sendRetries_ > 0) {
             --sendRetries_;
@@ -215,7 +218,7 @@ UpdateEffects UpdateMachine::Tick()
             responseCountdown_ = kCancelWait;
             cancelAckReceived_ = false;
         } else {
-            EndWithError(fx, "Erro sem resposta do equipamento.");
+            EndWithError(fx, CORE_TEXT_NOOP("UpdateMachine", "Erro sem resposta do equipamento."));
         }
         break;
     default:
@@ -228,7 +231,8 @@ UpdateEffects UpdateMachine::Tick()
 UpdateEffects UpdateMachine::OnAck()
 {
     UpdateEffects fx;
-    fx.status = UpdateEffects::Status{"Mensagem de ack do equipamento", TextColour::Green};
+    fx.status =
+        UpdateEffects::Status{CORE_TEXT_NOOP("UpdateMachine", "Mensagem de ack do equipamento"), TextColour::Green};
     ackReceived_ = true;
     cancelAckReceived_ = true;
     return fx;
@@ -237,7 +241,10 @@ UpdateEffects UpdateMachine::OnAck()
 UpdateEffects UpdateMachine::OnNack()
 {
     UpdateEffects fx;
-    if (nackShown_) fx.status = UpdateEffects::Status{"Mensagem de nack do equipamento", TextColour::Red};
+    if (nackShown_) {
+        fx.status =
+            UpdateEffects::Status{CORE_TEXT_NOOP("UpdateMachine", "Mensagem de nack do equipamento"), TextColour::Red};
+    }
     return fx;
 }
 
@@ -258,20 +265,20 @@ UpdateEffects UpdateMachine::OnPacketRequest(const std::uint8_t* payload, std::s
     }
     if (payload == nullptr || length != kPacketRequestLength || state_ != UpdateState::SendingPackets) return fx;
 
-    fx.status = UpdateEffects::Status{"Solicita pacote atualização", TextColour::Blue};
+    fx.status = UpdateEffects::Status{CORE_TEXT_NOOP("UpdateMachine", "Solicita pacote atualização"), TextColour::Blue};
     if (payload[0] != image_.Header().firmwareId) {
-        fx.rejection = "Erro no ID de firmware.";
+        fx.rejection = CORE_TEXT_NOOP("UpdateMachine", "Erro no ID de firmware.");
         return fx;
     }
     const std::uint16_t number = GetBigEndian16(payload + 1);
     if (number == 0 || number > kMaxImagePackets) {
-        fx.rejection = "Erro no numero do pacote atual.";
+        fx.rejection = CORE_TEXT_NOOP("UpdateMachine", "Erro no numero do pacote atual.");
         return fx;
     }
     currentPacket_ = number;
     const ImagePacket* packet = image_.Packet(number);
     if (packet == nullptr) {
-        fx.rejection = "Erro no pacote de dados.";
+        fx.rejection = CORE_TEXT_NOOP("UpdateMachine", "Erro no pacote de dados.");
         return fx;
     }
     // The loader refuses a data length above the data area; the cap keeps
@@ -290,7 +297,8 @@ UpdateEffects UpdateMachine::OnPacketRequest(const std::uint8_t* payload, std::s
 UpdateEffects UpdateMachine::OnUpdateResult(const std::uint8_t* payload, std::size_t length)
 {
     UpdateEffects fx;
-    fx.status = UpdateEffects::Status{"Mensagem de confirmação da atualização", TextColour::Blue};
+    fx.status = UpdateEffects::Status{CORE_TEXT_NOOP("UpdateMachine", "Mensagem de confirmação da atualização"),
+                                      TextColour::Blue};
     if (payload == nullptr || length != 1) return fx;
     if (const auto next = StateForResult(payload[0])) state_ = *next;
     return fx;

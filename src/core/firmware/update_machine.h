@@ -26,6 +26,7 @@
 
 #include "core/link/outgoing.h"
 #include "core/panel/text_colour.h"
+#include "core/text/core_text.h"
 
 class FirmwareImage;
 
@@ -49,9 +50,16 @@ enum class UpdateState : std::uint8_t {
 const char* UpdateStateText(std::uint8_t state);
 inline const char* UpdateStateText(UpdateState state) { return UpdateStateText(static_cast<std::uint8_t>(state)); }
 
+// The machine's texts (states, statuses, rejections, messages) are the
+// window's Portuguese as written, marked in this context: the command-line
+// tool gives the state to scripts as it is, and a window translates each
+// where it shows it. The packet count alone is made in the chosen language.
+inline constexpr const char* kUpdateMachineContext = "UpdateMachine";
+
 // The message that ends a run whose device is not the image's model; a
 // caller that knows the device's model beforehand refuses with it too.
-inline constexpr const char* kModelMismatchText = "Modelo de equipamento diferente da versão de firmware.";
+inline constexpr const char* kModelMismatchText =
+    CORE_TEXT_NOOP("UpdateMachine", "Modelo de equipamento diferente da versão de firmware.");
 
 struct UpdateEffects {
     struct Status {

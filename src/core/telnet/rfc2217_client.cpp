@@ -1,6 +1,7 @@
 #include "core/telnet/rfc2217_client.h"
 
 #include "core/bytes/big_endian.h"
+#include "core/text/core_text.h"
 
 using namespace telnet;
 
@@ -182,13 +183,13 @@ void Rfc2217Client::OnCommand(std::uint8_t verb, std::uint8_t option, std::vecto
     }
     if (option == kComPortOption && toUs && state_ != State::Refused) {
         if (state_ == State::Ready) {
-            notes_.push_back("the server turned the COM-PORT-OPTION off; line settings stay as they were");
+            notes_.push_back(CoreText("NetworkPort", "o servidor desligou a COM-PORT-OPTION; as configurações da linha ficam como estavam"));
         } else {
             Refuse(Setting::ComPortOption, 0, std::nullopt);
         }
     } else if (option == kBinary && wasRequested) {
-        notes_.push_back(std::string("the server refused binary mode ") + (toUs ? "from the client" : "to the client") +
-                         "; line data goes as it is");
+        notes_.push_back(toUs ? CoreText("NetworkPort", "o servidor recusou o modo binário vindo do cliente; os dados da linha vão como estão")
+                              : CoreText("NetworkPort", "o servidor recusou o modo binário para o cliente; os dados da linha vão como estão"));
     }
 }
 
@@ -241,7 +242,7 @@ void Rfc2217Client::OnSubnegotiation()
     case kServerOffset + kSetControl:
         if (!controlAnswered_ && size == 1) {
             controlAnswered_ = true;
-            notes_.push_back("the server answered the flow control setting with " + std::to_string(value[0]));
+            notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor respondeu à configuração de controle de fluxo com %1"), {std::to_string(value[0])}));
         }
         break;
     default:
@@ -255,7 +256,7 @@ void Rfc2217Client::OnSettingAnswer(Setting setting, std::uint32_t answered)
     // server says on its own later (another client's change) is noted.
     if (state_ != State::AwaitingSettings || answered_[Index(setting)]) {
         if (state_ == State::Ready && answered != Asked(setting)) {
-            notes_.push_back(std::string("the server now reports ") + SettingName(setting) + " " + std::to_string(answered));
+            notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor agora informa %1 %2"), {SettingName(setting), std::to_string(answered)}));
         }
         return;
     }
@@ -266,8 +267,10 @@ void Rfc2217Client::OnSettingAnswer(Setting setting, std::uint32_t answered)
     answered_[Index(setting)] = true;
     if (Awaited()) return;
     state_ = State::Ready;
-    notes_.push_back("the server set " + std::to_string(baud_) + " bit/s, 8 data bits, no parity, 1 stop bit");
-    if (!controlAnswered_) notes_.push_back("the server has not answered the flow control setting; going on without it");
+    notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor configurou %1 bit/s, 8 bits de dados, sem paridade, 1 bit de parada"), {std::to_string(baud_)}));
+    if (!controlAnswered_) {
+        notes_.push_back(CoreText("NetworkPort", "o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela"));
+    }
 }
 
 void Rfc2217Client::Refuse(Setting setting, std::uint32_t asked, std::optional<std::uint32_t> answered)

@@ -1,5 +1,6 @@
 #include "ui/diagnostics/debug_tabs.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@
 #include "ui/diagnostics/signal_picture.h"
 
 namespace {
+
+QString Tr(const char* source) { return QCoreApplication::translate("TFormDebug", source); }
 
 struct ValueRow {
     QString name;  // the value label; empty for the signal pictures' row
@@ -58,7 +61,7 @@ void AddRows(QGridLayout* grid, const std::vector<ValueRow>& rows, DebugControls
             }
             continue;
         }
-        auto* value = new QLabel(QString::fromUtf8(kNoInformation), parent);
+        auto* value = new QLabel(QCoreApplication::translate(kStatusValuesContext, kNoInformation), parent);
         value->setObjectName(row.name);
         SetTextColour(value, TextColour::Blue);
         value->setMinimumWidth(180);
@@ -70,15 +73,17 @@ void AddRows(QGridLayout* grid, const std::vector<ValueRow>& rows, DebugControls
 void AddArmControls(QGridLayout* grid, int row, DebugControls& controls)
 {
     QWidget* parent = grid->parentWidget();
-    controls.userCode = AddEditRow(grid, row, QStringLiteral("Edit1"), QStringLiteral("Senha usuário:"), {}, 4, parent);
+    controls.userCode =
+        AddEditRow(grid, row, QStringLiteral("Edit1"), QCoreApplication::translate("TFormDebug", "Senha usuário:"), {}, 4, parent);
     controls.userCode->setText(QStringLiteral("1234"));
 
-    auto* partitionCaption = AddLabel(grid, row + 1, 0, QStringLiteral("Partição:"), parent);
+    auto* partitionCaption = AddLabel(grid, row + 1, 0, QCoreApplication::translate("TFormDebug", "Partição:"), parent);
     partitionCaption->setObjectName(QStringLiteral("Label24"));
     auto* partitionRow = new QHBoxLayout;
-    const char* captions[3] = {"Um", "Dois", "Tres"};
+    const char* captions[3] = {QT_TRANSLATE_NOOP("TFormDebug", "Um"), QT_TRANSLATE_NOOP("TFormDebug", "Dois"),
+                               QT_TRANSLATE_NOOP("TFormDebug", "Tres")};
     for (int i = 0; i < 3; ++i) {
-        controls.partitions[i] = new QRadioButton(QString::fromLatin1(captions[i]), parent);
+        controls.partitions[i] = new QRadioButton(Tr(captions[i]), parent);
         controls.partitions[i]->setObjectName(QStringLiteral("CheckParticao%1").arg(i + 1));
         partitionRow->addWidget(controls.partitions[i]);
     }
@@ -86,9 +91,9 @@ void AddArmControls(QGridLayout* grid, int row, DebugControls& controls)
     partitionRow->addStretch();
     grid->addLayout(partitionRow, row + 1, 1);
 
-    controls.arm = new QPushButton(QStringLiteral("Armar"), parent);
+    controls.arm = new QPushButton(QCoreApplication::translate("TFormDebug", "Armar"), parent);
     controls.arm->setObjectName(QStringLiteral("Button1"));
-    controls.disarm = new QPushButton(QStringLiteral("Desarmar"), parent);
+    controls.disarm = new QPushButton(QCoreApplication::translate("TFormDebug", "Desarmar"), parent);
     controls.disarm->setObjectName(QStringLiteral("Button2"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(controls.arm);
@@ -111,11 +116,15 @@ DebugControls BuildDebugTabs(QWidget* parent)
     const std::vector<StatusTab>& contents = StatusTabs();
     for (int index = 0; index < kDebugTabCount; ++index) {
         const StatusTab& tab = contents[static_cast<std::size_t>(index)];
-        QGridLayout* grid = AddTab(tabs, QString::fromStdString(tab.caption));
+        QGridLayout* grid = AddTab(tabs, QCoreApplication::translate(kStatusTabsContext, tab.source));
         if (tab.fields.empty()) continue;
         std::vector<ValueRow> rows;
         for (const StatusField& field : tab.fields) {
-            rows.push_back({QString::fromStdString(field.name), QString::fromStdString(field.caption)});
+            // Translated here, in the table's context, with the sensor's or
+            // keypad's number put where the language wants it.
+            QString caption = QCoreApplication::translate(kStatusFieldsContext, field.source);
+            if (field.number != 0) caption = caption.arg(field.number);
+            rows.push_back({QString::fromStdString(field.name), caption});
         }
         AddRows(grid, rows, controls, kRowsPerColumn[index]);
         if (index == static_cast<int>(DebugTab::BackupCelular)) {

@@ -1,6 +1,7 @@
 #include "ui/diagnostics/form_debug.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,11 +30,12 @@ QString LogOpenFailure(DiagnosticLogWriter::Status status, const QString& path, 
 {
     const QString why = QString::fromStdString(detail);
     if (status == DiagnosticLogWriter::Status::NotALog) {
-        return QStringLiteral("O arquivo \"%1\" já existe e não é um arquivo de log da central: ele não foi alterado. "
-                              "Escolha outro nome.")
+        return QCoreApplication::translate("TFormDebug",
+                                           "O arquivo \"%1\" já existe e não é um arquivo de log da central: ele não "
+                                           "foi alterado. Escolha outro nome.")
             .arg(path);
     }
-    return QStringLiteral("Não foi possível criar o arquivo de log \"%1\": %2.").arg(path, why);
+    return QCoreApplication::translate("TFormDebug", "Não foi possível criar o arquivo de log \"%1\": %2.").arg(path, why);
 }
 
 }  // namespace
@@ -42,24 +44,24 @@ TFormDebug::TFormDebug(PanelSession& session, Dialogs& dialogs, const Clock& clo
     : SecondaryWindow(parent), session_(session), dialogs_(dialogs), clock_(clock)
 {
     setObjectName(QStringLiteral("FormDebug"));
-    setWindowTitle(QStringLiteral("Debug"));
+    setWindowTitle(tr("Debug"));
 
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
-    QAction* sair = menuBar->addAction(QStringLiteral("Sair"));
+    QAction* sair = menuBar->addAction(tr("Sair"));
     sair->setObjectName(QStringLiteral("Sair1"));
     connect(sair, &QAction::triggered, this, &QDialog::close);
-    QAction* informacoes = menuBar->addAction(QStringLiteral("Informações"));
+    QAction* informacoes = menuBar->addAction(tr("Informações"));
     informacoes->setObjectName(QStringLiteral("Informaes1"));
     informacoes->setVisible(false);
     layout->setMenuBar(menuBar);
 
     auto* logGrid = new QGridLayout;
-    auto* label7 = new QLabel(QStringLiteral("Salvar dados em arquivo:"), this);
+    auto* label7 = new QLabel(tr("Salvar dados em arquivo:"), this);
     label7->setObjectName(QStringLiteral("Label7"));
-    checkBoxLog_ = new QCheckBox(QStringLiteral("Sim"), this);
+    checkBoxLog_ = new QCheckBox(tr("Sim"), this);
     checkBoxLog_->setObjectName(QStringLiteral("CheckBoxLog"));
-    auto* label8 = new QLabel(QStringLiteral("Nome do arquivo:"), this);
+    auto* label8 = new QLabel(tr("Nome do arquivo:"), this);
     label8->setObjectName(QStringLiteral("Label8"));
     logFileName_ = new QLabel(this);
     logFileName_->setObjectName(QStringLiteral("NomeArq"));
@@ -106,7 +108,7 @@ void TFormDebug::Apply(const LabelUpdates& updates)
     for (const LabelUpdate& update : updates) {
         const QString name = QString::fromStdString(update.name);
         if (QLabel* label = controls_.values.value(name)) {
-            if (update.text) label->setText(QString::fromStdString(*update.text));
+            if (update.text) label->setText(QCoreApplication::translate(kStatusValuesContext, update.text->c_str()));
             if (update.colour) SetTextColour(label, *update.colour);
         } else if (QWidget* picture = controls_.pictures.value(name)) {
             if (update.visible) picture->setVisible(*update.visible);
@@ -170,8 +172,8 @@ void TFormDebug::CheckBoxLogClick()
 
 void TFormDebug::OnLogStopped(const QString& path, const QString& reason)
 {
-    const QString message = QStringLiteral("Não foi possível gravar no arquivo de log \"%1\": %2. O registro foi "
-                                           "interrompido; os dados já gravados foram mantidos.")
+    const QString message = tr("Não foi possível gravar no arquivo de log \"%1\": %2. O registro foi "
+                               "interrompido; os dados já gravados foram mantidos.")
                                 .arg(path, reason);
     checkBoxLog_->setChecked(false);
     // Shown once the receive path has returned, so the box does not run

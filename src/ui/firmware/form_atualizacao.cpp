@@ -1,6 +1,7 @@
 #include "ui/firmware/form_atualizacao.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,13 @@
 
 namespace {
 
-const QString kNoImage = QString::fromUtf8(kNoInformation);  // the image fields before a file is chosen
+// The image fields before a file is chosen: the panel's "no information".
+QString NoImage() { return QCoreApplication::translate("TFormAtualizacao", "Sem informação"); }
+
+// The machine's and the image reader's texts are Portuguese sources kept
+// in their tables' contexts; they are put in the user's language here.
+QString MachineText(const std::string& text) { return QCoreApplication::translate(kUpdateMachineContext, text.c_str()); }
+QString ImageText(const std::string& text) { return QCoreApplication::translate(kFirmwareImageContext, text.c_str()); }
 
 }  // namespace
 
@@ -29,7 +36,7 @@ TFormAtualizacao::TFormAtualizacao(PanelSession& session, Dialogs& dialogs, cons
       keep_(new KeepBeforeChange(session, clock, this))
 {
     setObjectName(QStringLiteral("FormAtualizacao"));
-    setWindowTitle(QStringLiteral("Atualização de firmware"));
+    setWindowTitle(tr("Atualização de firmware"));
     BuildLayout();
     // Its timers run whether or not the window is shown; a user cancels a
     // stalled run, so it never gives up on its own.
@@ -51,21 +58,21 @@ void TFormAtualizacao::BuildLayout()
     fileNameEdit_ = new QLineEdit(this);
     fileNameEdit_->setObjectName(QStringLiteral("Edit1"));
     fileNameEdit_->setEnabled(false);  // the path comes from the dialog only
-    fileNameEdit_->setText(kNoImage);  // until a file is chosen
-    modelLabel_ = MakeNamedLabel(QStringLiteral("Label6"), kNoImage, this);
-    versionLabel_ = MakeNamedLabel(QStringLiteral("Label7"), kNoImage, this);
-    dateLabel_ = MakeNamedLabel(QStringLiteral("Label10"), kNoImage, this);
-    packetsLabel_ = MakeNamedLabel(QStringLiteral("Label11"), kNoImage, this);
-    openFileButton_ = MakeNamedButton(QStringLiteral("Button4"), QStringLiteral("Abrir Arquivo"), this);
+    fileNameEdit_->setText(NoImage());  // until a file is chosen
+    modelLabel_ = MakeNamedLabel(QStringLiteral("Label6"), NoImage(), this);
+    versionLabel_ = MakeNamedLabel(QStringLiteral("Label7"), NoImage(), this);
+    dateLabel_ = MakeNamedLabel(QStringLiteral("Label10"), NoImage(), this);
+    packetsLabel_ = MakeNamedLabel(QStringLiteral("Label11"), NoImage(), this);
+    openFileButton_ = MakeNamedButton(QStringLiteral("Button4"), tr("Abrir Arquivo"), this);
 
     auto* image = new QFormLayout;
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileNameEdit_, 1);
     fileRow->addWidget(openFileButton_);
-    image->addRow(QStringLiteral("Arquivo:"), fileRow);
-    image->addRow(QStringLiteral("Modelo:"), modelLabel_);
-    image->addRow(QStringLiteral("Versão:"), versionLabel_);
-    image->addRow(QStringLiteral("Data:"), dateLabel_);
+    image->addRow(tr("Arquivo:"), fileRow);
+    image->addRow(tr("Modelo:"), modelLabel_);
+    image->addRow(tr("Versão:"), versionLabel_);
+    image->addRow(tr("Data:"), dateLabel_);
     image->addRow(QString(), packetsLabel_);
 
     statusLabel_ = MakeNamedLabel(QStringLiteral("Label3"), QString(), this);
@@ -82,14 +89,14 @@ void TFormAtualizacao::BuildLayout()
     gaugeProg_->setPalette(gauge);
 
     auto* progress = new QFormLayout;
-    progress->addRow(MakeNamedLabel(QStringLiteral("Label2"), QStringLiteral("Status:"), this), statusLabel_);
+    progress->addRow(MakeNamedLabel(QStringLiteral("Label2"), tr("Status:"), this), statusLabel_);
     progress->addRow(QString(), rejectionLabel_);
-    progress->addRow(MakeNamedLabel(QStringLiteral("Label1"), QStringLiteral("Progresso:"), this), progressLabel_);
+    progress->addRow(MakeNamedLabel(QStringLiteral("Label1"), tr("Progresso:"), this), progressLabel_);
     progress->addRow(QString(), gaugeProg_);
 
-    startCancelButton_ = MakeNamedButton(QStringLiteral("Button3"), QStringLiteral("Iniciar"), this);
+    startCancelButton_ = MakeNamedButton(QStringLiteral("Button3"), tr("Iniciar"), this);
     startCancelButton_->setEnabled(false);
-    exitButton_ = MakeNamedButton(QStringLiteral("Button1"), QStringLiteral("Sair"), this);
+    exitButton_ = MakeNamedButton(QStringLiteral("Button1"), tr("Sair"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(startCancelButton_);
@@ -108,7 +115,7 @@ void TFormAtualizacao::BuildLayout()
 
 void TFormAtualizacao::OpenFileClick()
 {
-    const QString chosen = dialogs_.OpenFile(this, QStringLiteral("Arquivo BIN (*.bin)"));
+    const QString chosen = dialogs_.OpenFile(this, tr("Arquivo BIN (*.bin)"));
     if (chosen.isEmpty()) return;
     fileNameEdit_->setText(chosen);
     ApplyLoad(driver_->LoadImage(fileNameEdit_->text()));
@@ -127,7 +134,7 @@ void TFormAtualizacao::ApplyLoad(const ImageLoadReport& report)
         case ImageLoadStep::Kind::ClearInfo: ClearImageInfo(); break;
         case ImageLoadStep::Kind::EnableStart: SetStartable(true); break;
         case ImageLoadStep::Kind::DisableStart: SetStartable(false); break;
-        case ImageLoadStep::Kind::Error: dialogs_.Error(this, QString::fromStdString(step.text)); break;
+        case ImageLoadStep::Kind::Error: dialogs_.Error(this, ImageText(step.text)); break;
         }
     }
 }
@@ -162,7 +169,7 @@ void TFormAtualizacao::StartCancelClick()
     }
     ShowRunning(true);
     SetTextColour(statusLabel_, TextColour::Blue);
-    statusLabel_->setText(QStringLiteral("Guardando a configuração da central na biblioteca…"));
+    statusLabel_->setText(tr("Guardando a configuração da central na biblioteca…"));
 }
 
 void TFormAtualizacao::Kept(const KeepOutcome& outcome)
@@ -174,12 +181,12 @@ void TFormAtualizacao::Kept(const KeepOutcome& outcome)
     ShowRunning(false);
     if (outcome.end == KeepOutcome::End::Stored) emit PanelKept(*outcome.job.snapshot);
     if (next == AfterKeep::Ask) {
-        if (const QString failure = JobFailureText(outcome.job, QStringLiteral("nada foi guardado.")); !failure.isEmpty()) {
+        if (const QString failure = JobFailureText(outcome.job, tr("nada foi guardado.")); !failure.isEmpty()) {
             dialogs_.Error(this, failure);
         }
-        if (!dialogs_.Question(this, QStringLiteral("Biblioteca"),
-                               QStringLiteral("A configuração da central não foi guardada na biblioteca. "
-                                              "Atualizar o firmware mesmo assim?"))) {
+        if (!dialogs_.Question(this, tr("Biblioteca"),
+                               tr("A configuração da central não foi guardada na biblioteca. "
+                                  "Atualizar o firmware mesmo assim?"))) {
             return;
         }
     }
@@ -204,7 +211,7 @@ void TFormAtualizacao::ShowRunning(bool running)
 {
     exitButton_->setEnabled(!running);
     openFileButton_->setEnabled(!running);
-    startCancelButton_->setText(running ? QStringLiteral("Cancelar") : QStringLiteral("Iniciar"));
+    startCancelButton_->setText(running ? tr("Cancelar") : tr("Iniciar"));
 }
 
 void TFormAtualizacao::TimerTimeoutTimer()
@@ -219,23 +226,23 @@ void TFormAtualizacao::Apply(const UpdateEffects& fx)
     if (fx.started) {
         exitButton_->setEnabled(false);
         openFileButton_->setEnabled(false);
-        startCancelButton_->setText(QStringLiteral("Cancelar"));
+        startCancelButton_->setText(tr("Cancelar"));
     }
     if (fx.stopped) {
-        startCancelButton_->setText(QStringLiteral("Iniciar"));
+        startCancelButton_->setText(tr("Iniciar"));
         exitButton_->setEnabled(true);
     }
     if (fx.status) {
         SetTextColour(statusLabel_, fx.status->colour);
-        statusLabel_->setText(QString::fromStdString(fx.status->text));
+        statusLabel_->setText(MachineText(fx.status->text));
     }
-    if (fx.rejection) rejectionLabel_->setText(QString::fromStdString(*fx.rejection));
+    if (fx.rejection) rejectionLabel_->setText(MachineText(*fx.rejection));
     if (fx.packetText) progressLabel_->setText(QString::fromStdString(*fx.packetText));
     // An image of no packets still shows an empty gauge, not a busy one.
     if (fx.gaugeMaximum) gaugeProg_->setMaximum(std::max(1, *fx.gaugeMaximum));
     if (fx.gaugeValue) gaugeProg_->setValue(*fx.gaugeValue);
     if (fx.message) {
-        const QString text = QString::fromStdString(fx.message->text);
+        const QString text = MachineText(fx.message->text);
         if (fx.message->information) dialogs_.Information(this, text);
         else dialogs_.Error(this, text);
     }
@@ -260,7 +267,7 @@ void TFormAtualizacao::reject()
     // Leaving while the panel is kept stops that, as "Cancelar" would.
     if (keep_->Running()) StartCancelClick();
     if (!driver_->CanClose()) {
-        dialogs_.Error(this, QStringLiteral("Atualização em progresso, cancelar para sair."));
+        dialogs_.Error(this, tr("Atualização em progresso, cancelar para sair."));
         return;
     }
     FormClose();
@@ -273,11 +280,11 @@ void TFormAtualizacao::FormClose()
     statusLabel_->clear();
     progressLabel_->clear();
     rejectionLabel_->clear();
-    modelLabel_->setText(kNoImage);
-    versionLabel_->setText(kNoImage);
-    dateLabel_->setText(kNoImage);
-    packetsLabel_->setText(kNoImage);
-    startCancelButton_->setText(QStringLiteral("Iniciar"));
+    modelLabel_->setText(NoImage());
+    versionLabel_->setText(NoImage());
+    dateLabel_->setText(NoImage());
+    packetsLabel_->setText(NoImage());
+    startCancelButton_->setText(tr("Iniciar"));
     fileNameEdit_->clear();
     openFileButton_->setEnabled(true);
     SetStartable(false);

@@ -216,14 +216,14 @@ TEST_F(LogFileTest, DamageKeepsTheRecordsBeforeIt)
     } cases[] = {
         {whole, 2, ""},
         {longLog, 3002, ""},
-        {longLog.substr(0, longLog.size() - 1), 3001, "record 3002 is cut short (the file ends inside its payload)"},
-        {whole.substr(0, whole.size() - 1), 1, "record 2 is cut short (the file ends inside its payload)"},
-        {whole.substr(0, whole.size() - 10), 1, "record 2 is cut short (the file ends inside its header)"},
-        {badLength, 1, "record 2 is damaged (payload length 260 is over 251)"},
-        {whole.substr(0, 9), 0, "not a diagnostic log (file header missing or wrong)"},
-        {"", 0, "not a diagnostic log (file header missing or wrong)"},
-        {"PK\x03\x04 not ours at all", 0, "not a diagnostic log (file header missing or wrong)"},
-        {std::string("QVDLOG\r\n\x00\x02", 10), 0, "log format version 2 is not known (expected 1)"},
+        {longLog.substr(0, longLog.size() - 1), 3001, "o registro 3002 está incompleto (o arquivo termina dentro dos seus dados)"},
+        {whole.substr(0, whole.size() - 1), 1, "o registro 2 está incompleto (o arquivo termina dentro dos seus dados)"},
+        {whole.substr(0, whole.size() - 10), 1, "o registro 2 está incompleto (o arquivo termina dentro do seu cabeçalho)"},
+        {badLength, 1, "o registro 2 está danificado (o tamanho dos dados, 260, passa de 251)"},
+        {whole.substr(0, 9), 0, "não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)"},
+        {"", 0, "não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)"},
+        {"PK\x03\x04 not ours at all", 0, "não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)"},
+        {std::string("QVDLOG\r\n\x00\x02", 10), 0, "a versão 2 do formato de log não é conhecida (esperada: 1)"},
     };
     for (const auto& c : cases) {
         const auto [records, problem] = ReadAll(c.bytes);

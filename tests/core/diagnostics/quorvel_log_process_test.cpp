@@ -23,7 +23,8 @@ struct ReaderRun {
 ReaderRun RunReader(const std::string& arguments)
 {
     ReaderRun run;
-    const std::string command = std::string(QUORVEL_LOG_PATH) + " " + arguments + " 2>&1";
+    // The C locale: the language is the one --lang names, else Portuguese.
+    const std::string command = "LANGUAGE= LC_ALL=C " + std::string(QUORVEL_LOG_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[512];
@@ -45,14 +46,29 @@ TEST(QuorvelLog, PrintsRecordsUpToTheDamageThenSaysWhy)
     }
     std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 1);
 
-    const ReaderRun run = RunReader(path.string());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out,
-              "received_ms,received_utc,length,page,model,version,serial,cpu_timestamp,payload_hex\n"
-              "1000,1970-01-01T00:00:01.000Z,12,16,51,0x13,7,16909060,103313000000070102030400\n"
-              "quorvel-log: " + path.string() +
-                  ": record 2 is cut short (the file ends inside its payload); the 1 record(s) before it are "
-                  "printed above\n");
+    // The columns are a format scripts read: the same in every language.
+    const std::string records =
+        "received_ms,received_utc,length,page,model,version,serial,cpu_timestamp,payload_hex\n"
+        "1000,1970-01-01T00:00:01.000Z,12,16,51,0x13,7,16909060,103313000000070102030400\n";
+    const struct {
+        const char* language;
+        std::string said;
+    } cases[] = {
+        {"", ": o registro 2 está incompleto (o arquivo termina dentro dos seus dados); os registros anteriores (1) "
+             "estão impressos acima\n"},
+        {"--lang en ", ": record 2 is cut short (the file ends inside its payload); the 1 record(s) before it are "
+                       "printed above\n"},
+        {"--lang es ", ": el registro 2 está incompleto (el archivo termina dentro de sus datos); los registros "
+                       "anteriores (1) están impresos arriba\n"},
+    };
+    for (const auto& c : cases) {
+        const ReaderRun run = RunReader(c.language + path.string());
+        EXPECT_EQ(run.status, 2) << c.language;
+        EXPECT_EQ(run.out, records + "quorvel-log: " + path.string() + c.said);
+    }
+    const ReaderRun refused = RunReader("--lang xx " + path.string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("--lang"), std::string::npos) << refused.out;
 
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(RunReader(path.string()).status, 0);

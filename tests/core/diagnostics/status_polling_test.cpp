@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/diagnostics/arm_request.h"
 #include "core/diagnostics/status_tabs.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -104,6 +106,30 @@ TEST(StatusTabs, EveryTabWithFieldsPollsAndNoOtherDoes)
     EXPECT_EQ(ShownSignalBars({"ImageSemSinal", std::nullopt, std::nullopt, true}), 0);
     EXPECT_EQ(ShownSignalBars({"ImageSinal4", std::nullopt, std::nullopt, false}), -1);
     EXPECT_EQ(ShownSignalBars({"LabelStatusAba2_5", std::string("17"), std::nullopt, std::nullopt}), -1);
+}
+
+// A person reads the captions translated, the number where the language
+// puts it; scripts keep the Portuguese caption as written.
+TEST(StatusTabs, CaptionsAreShownTranslatedAndKeptAsWritten)
+{
+    SetTextTranslator([](const char* context, const char* source) {
+        if (std::strcmp(context, kStatusFieldsContext) == 0 && std::strcmp(source, "Temperatura S%1:") == 0) {
+            return std::string("Sensor %1 temperature:");
+        }
+        if (std::strcmp(context, kStatusTabsContext) == 0 && std::strcmp(source, "Temperatura") == 0) {
+            return std::string("Temperature");
+        }
+        return std::string(source);
+    });
+    const StatusTab& temperatures = StatusTabs()[6];
+    const StatusField& third = temperatures.fields[4];
+    EXPECT_EQ(ShownCaption(temperatures), "Temperature");
+    EXPECT_EQ(ShownCaption(third), "Sensor 3 temperature:");
+    EXPECT_EQ(ShownCaption(temperatures.fields[5]), "Numero serial:");  // no translation: the source
+    EXPECT_EQ(temperatures.caption, "Temperatura");
+    EXPECT_EQ(third.caption, "Temperatura S3:");
+    EXPECT_EQ(ShownCaption(StatusTabs()[0].fields[11]), "");  // the date, shown without a caption
+    SetTextTranslator(nullptr);
 }
 
 TEST(ArmRequest, CommandThenCodeAsSixteenBitsThenPartition)

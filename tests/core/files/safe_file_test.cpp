@@ -58,7 +58,7 @@ TEST_F(SafeFileTest, RefusesAFileLargerThanItsBound)
 {
     const std::string path = Path("big");
     Put(path, std::string(101, 'x'));
-    EXPECT_NE(ReadRegularFile(path, 100).error.find("more than the 100"), std::string::npos);
+    EXPECT_NE(ReadRegularFile(path, 100).error.find("mais que os 100"), std::string::npos);
     EXPECT_TRUE(ReadRegularFile(path, 101).Ok());
 }
 
@@ -97,20 +97,20 @@ TEST_F(SafeFileTest, WritesOnlyOverRegularFiles)
 
     // A folder no one may write to: root passes the check (it may write
     // anywhere), and the system then refuses the file itself.
-    const std::string readOnly = ::geteuid() == 0 ? "" : "the folder /proc/self cannot be written";
+    const std::string readOnly = ::geteuid() == 0 ? "" : "não é possível gravar na pasta /proc/self";
     struct Case {
         std::string path;
         std::string refusal;  // what the check says first
         bool written;
     };
     const Case cases[] = {
-        {Path("fifo"), "it is a FIFO, not a regular file", false},
-        {Path("folder"), "it is a folder, not a regular file", false},
-        {device, "it is a character device, not a regular file", false},
-        {Path("dangling"), "it is a link to nothing", false},
-        {Path("missing/file"), "the folder " + Path("missing") + " does not exist", false},
+        {Path("fifo"), "é um FIFO, não um arquivo comum", false},
+        {Path("folder"), "é uma pasta, não um arquivo comum", false},
+        {device, "é um dispositivo de caracteres, não um arquivo comum", false},
+        {Path("dangling"), "é um link que não leva a nada", false},
+        {Path("missing/file"), "a pasta " + Path("missing") + " não existe", false},
         {"/proc/self/quorvel-test", readOnly, false},
-        {"", "no file name given", false},
+        {"", "nenhum nome de arquivo foi dado", false},
         {Path("link"), "", true},
     };
     for (const Case& c : cases) {
@@ -150,9 +150,9 @@ TEST_F(SafeFileTest, ReadsAndAppendsOnlyRegularFiles)
         std::string refusal;
     };
     const Case cases[] = {
-        {Path("fifo"), "it is a FIFO, not a regular file"},
-        {Path("folder"), "it is a folder, not a regular file"},
-        {"/dev/zero", "it is a character device, not a regular file"},
+        {Path("fifo"), "é um FIFO, não um arquivo comum"},
+        {Path("folder"), "é uma pasta, não um arquivo comum"},
+        {"/dev/zero", "é um dispositivo de caracteres, não um arquivo comum"},
         {Path("missing"), "No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST_F(SafeFileTest, AppendsToARegularFileCreatedPrivateOrToATerminal)
     const std::string terminal = ::ptsname(master);
     EXPECT_TRUE(OpenForAppending(terminal, AppendTarget::RegularFileOrTerminal).file);
     EXPECT_EQ(OpenForAppending(terminal, AppendTarget::RegularFile).error,
-              "it is a character device, not a regular file");
+              "é um dispositivo de caracteres, não um arquivo comum");
     ::close(master);
 }
 

@@ -70,8 +70,8 @@ TEST(Rfc2217Client, IsReadyOnceTheFourAreAnsweredAsAskedWhateverTheServersPieces
         EXPECT_TRUE(fed.data.empty());
         const std::vector<std::string> notes = client.TakeNotes();
         ASSERT_EQ(notes.size(), 2u);
-        EXPECT_EQ(notes[0], "the server set 9600 bit/s, 8 data bits, no parity, 1 stop bit");
-        EXPECT_NE(notes[1].find("not answered the flow control"), std::string::npos);
+        EXPECT_EQ(notes[0], "o servidor configurou 9600 bit/s, 8 bits de dados, sem paridade, 1 bit de parada");
+        EXPECT_NE(notes[1].find("não respondeu à configuração de controle de fluxo"), std::string::npos);
     }
 }
 
