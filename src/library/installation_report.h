@@ -1,10 +1,11 @@
 #pragma once
 // The installation report: what a snapshot of a panel holds, on paper, for
-// the customer and the installer's files. In Portuguese, as the window
-// speaks: the panel and the customer, every block's fields grouped as the
-// window's tabs, the RF sensors, what changed since the snapshot before,
-// and lines to sign. The same content as an HTML file or an A4 PDF whose
-// every page carries a header and "n de N".
+// the customer and the installer's files. In the language the tool speaks,
+// its dates as that language writes them: the panel and the customer,
+// every block's fields grouped as the window's tabs, the RF sensors, what
+// changed since the snapshot before, and lines to sign. The same content
+// as an HTML file or an A4 PDF whose every page carries a header and
+// "n de N".
 
 #include <QByteArray>
 #include <QDateTime>
