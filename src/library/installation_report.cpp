@@ -76,12 +76,6 @@ QString LanguageTag()
 }
 bool PortugueseDates() { return LanguageTag() == QLatin1String("pt-BR"); }
 
-QString DateTimeText(const QDateTime& time)
-{
-    return PortugueseDates() ? time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-                             : QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
-}
-
 QString DateText(const QDateTime& time)
 {
     return PortugueseDates() ? time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy"))
@@ -102,7 +96,7 @@ QString PanelLine(const ReportInput& input)
 QString PageHeader(const ReportInput& input)
 {
     return Report::tr("Quorvel %1 — %2 · Configuração de %3")
-        .arg(input.toolVersion, PanelLine(input), DateTimeText(TakenTime(input.snapshot)));
+        .arg(input.toolVersion, PanelLine(input), ShownDateTime(TakenTime(input.snapshot)));
 }
 
 // One section of the report after the customer's: a heading, what stands
@@ -169,11 +163,11 @@ QString CustomerSection(const ReportInput& input)
     QString html = QStringLiteral("<h1>%1</h1><table width=\"100%\" cellpadding=\"2\">")
                        .arg(Report::tr("Relatório de instalação"));
     html += row(Report::tr("Central"), Html(PanelLine(input)));
-    html += row(Report::tr("Configuração lida em"), DateTimeText(TakenTime(input.snapshot)));
+    html += row(Report::tr("Configuração lida em"), ShownDateTime(TakenTime(input.snapshot)));
     if (input.olderWithRf) {
         if (const auto note = KeptWithoutSensorsNote(input.info)) {
             html += row(Report::tr("Atenção"), note->arg(SnapshotName(input.info), SnapshotName(*input.olderWithRf),
-                                                         DateTimeText(input.olderWithRf->taken)));
+                                                         ShownDateTime(input.olderWithRf->taken)));
         }
     }
     html += row(Report::tr("Cliente"), Html(Bounded(input.panel.customer, kMaxCustomerLength)));
@@ -231,7 +225,7 @@ void AddChangesSection(const ReportInput& input, QList<Section>& sections)
     }
     sections << Section{Report::tr("Alterações desde a configuração anterior"),
                         QStringLiteral("<p>%1</p>").arg(Report::tr("Comparada com a configuração lida em %1.")
-                                                            .arg(DateTimeText(TakenTime(*input.previous)))),
+                                                            .arg(ShownDateTime(TakenTime(*input.previous)))),
                         {Report::tr("Onde"), Report::tr("Campo"), Report::tr("Antes"), Report::tr("Depois")},
                         rows,
                         QStringLiteral("<p>%1</p>").arg(Report::tr("Nenhuma alteração."))};
@@ -452,6 +446,12 @@ std::optional<SnapshotInfo> OlderSnapshotWithRf(const std::vector<SnapshotInfo>&
                                     [](const SnapshotInfo& info) { return info.hasRf; });
     if (older == history.rend()) return std::nullopt;
     return *older;
+}
+
+QString ShownDateTime(const QDateTime& time)
+{
+    return PortugueseDates() ? time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                             : QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString SuggestedReportName(quint32 serial, const QDateTime& taken, const QString& extension)

@@ -45,5 +45,9 @@ struct ReportPdf {
 // Needs a GUI application object (fonts): the offscreen platform will do.
 ReportPdf ReportToPdf(const ReportInput& input);
 
+// A time as the report and the library window show it: Portuguese keeps
+// its day/month/year, another language writes it as its locale does.
+QString ShownDateTime(const QDateTime& time);
+
 // "Relatorio_2024011501_10122026.pdf": the name offered for a report.
 QString SuggestedReportName(quint32 serial, const QDateTime& taken, const QString& extension = QStringLiteral("pdf"));

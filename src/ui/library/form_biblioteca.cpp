@@ -63,7 +63,7 @@ void SetRow(QTableWidget* grid, int row, const QStringList& cells)
     }
 }
 
-QString LocalTime(const QDateTime& time) { return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+QString LocalTime(const QDateTime& time) { return ShownDateTime(time); }
 
 QString Version(int version) { return QString::fromStdString(VersionText(static_cast<std::uint8_t>(version))); }
 
