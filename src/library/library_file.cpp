@@ -54,11 +54,15 @@ QString MakeFolder(const QString& folder, QStringList& notices)
     QString at = folder;
     struct stat info {};
     while (::stat(Native(at).constData(), &info) != 0) {
-        if (errno != ENOENT) return FileText::tr("não é possível chegar à pasta %1 da biblioteca: %2").arg(at, SystemWords(errno));
+        if (errno != ENOENT) {
+            return FileText::tr("não é possível chegar à pasta %1 da biblioteca: %2").arg(at, SystemWords(errno));
+        }
         missing.prepend(at);
         at = QFileInfo(at).path();
     }
-    if (!S_ISDIR(info.st_mode)) return FileText::tr("não é possível criar a pasta da biblioteca: %1 não é uma pasta").arg(at);
+    if (!S_ISDIR(info.st_mode)) {
+        return FileText::tr("não é possível criar a pasta da biblioteca: %1 não é uma pasta").arg(at);
+    }
     if (missing.isEmpty()) {
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0) {
             notices << FileText::tr("a pasta %1 da biblioteca pode ser alterada por outros usuários (modo %2): eles "
@@ -106,7 +110,9 @@ QString MakePrivate(const QString& path, mode_t& mode, LibraryPart part, QString
 QString SqliteHeaderProblem(const QString& path)
 {
     OpenedFile opened = OpenRegularFileForReading(path.toStdString(), UINT64_MAX);
-    if (!opened.file) return FileText::tr("não é possível abrir a biblioteca %1: %2").arg(path, QString::fromStdString(opened.error));
+    if (!opened.file) {
+        return FileText::tr("não é possível abrir a biblioteca %1: %2").arg(path, QString::fromStdString(opened.error));
+    }
     // Empty: a new library, perhaps just made by another program.
     if (opened.size == 0) return {};
     char header[16] = {};

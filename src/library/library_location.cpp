@@ -88,7 +88,9 @@ std::optional<QString> AuthorityProblem(const QString& authority)
         const qsizetype close = hostAndPort.indexOf(QLatin1Char(']'));
         if (close < 0) return LocationText::tr("o seu endereço IPv6 não tem o ] de fechamento");
         const QString rest = hostAndPort.mid(close + 1);
-        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))) return LocationText::tr("há texto depois do seu endereço IPv6");
+        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))) {
+            return LocationText::tr("há texto depois do seu endereço IPv6");
+        }
         portText = rest.mid(1);
         if (rest.isEmpty()) return std::nullopt;
     } else {

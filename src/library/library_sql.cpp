@@ -81,24 +81,28 @@ QString Advice(const QSqlError& error, SqlDialect dialect, const QString& folder
                     .arg(QLocale::c().formattedDataSize(disk.bytesAvailable()));
             }
         }
-        if (primary == kBusy || primary == kLocked) return SqlText::tr("outro programa está gravando na biblioteca; tente "
-                                                                       "de novo");
-        if (primary == kReadOnly) return SqlText::tr("o arquivo da biblioteca não pode ser gravado; verifique as "
-                                                     "suas permissões");
+        if (primary == kBusy || primary == kLocked) {
+            return SqlText::tr("outro programa está gravando na biblioteca; tente de novo");
+        }
+        if (primary == kReadOnly) {
+            return SqlText::tr("o arquivo da biblioteca não pode ser gravado; verifique as suas permissões");
+        }
         if (primary == kCorrupt || primary == kNotADatabase) {
             return SqlText::tr("o arquivo da biblioteca está danificado ou não é uma biblioteca; tire-o do lugar e "
                                "restaure-o de uma cópia");
         }
-        if (primary == kIoError) return SqlText::tr("não foi possível ler ou gravar o disco; verifique o disco e "
-                                                    "tente de novo");
+        if (primary == kIoError) {
+            return SqlText::tr("não foi possível ler ou gravar o disco; verifique o disco e tente de novo");
+        }
         return SqlText::tr("verifique o arquivo da biblioteca e tente de novo");
     }
     if (error.type() == QSqlError::ConnectionError || code.startsWith("08") || code.startsWith("57P")) {
         return SqlText::tr("não é possível chegar ao servidor da biblioteca da equipe; verifique a rede e tente de "
                            "novo");
     }
-    if (code == "42501") return SqlText::tr("o seu usuário do banco não tem permissão para isto; fale com o "
-                                            "administrador da biblioteca");
+    if (code == "42501") {
+        return SqlText::tr("o seu usuário do banco não tem permissão para isto; fale com o administrador da biblioteca");
+    }
     if (code == "53100") return SqlText::tr("o disco do servidor está cheio; fale com o administrador da biblioteca");
     return SqlText::tr("tente de novo; se continuar, fale com o administrador da biblioteca");
 }
