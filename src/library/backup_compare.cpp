@@ -1,5 +1,6 @@
 #include "library/backup_compare.h"
 
+#include <QCoreApplication>
 #include <set>
 
 #include "core/bytes/hex_text.h"
@@ -21,12 +22,15 @@ std::string SensorSummary(const std::optional<RfSensorRecord>& record)
 {
     if (!record) return "-";
     const std::vector<BlockField> fields = RfSensorFields(record);
-    std::string summary = fields[0].value + " · " + fields[1].value + " · zona " + fields[5].value + " · usuário " +
-                          fields[6].value;
+    const auto field = [&fields](int index) { return QString::fromStdString(fields[index].value); };
     if (record->kind == static_cast<std::uint8_t>(SensorKind::KeyFob)) {
-        summary += " · botões " + fields[2].value + ", " + fields[3].value + ", " + fields[4].value;
+        return QCoreApplication::translate("BackupCompare", "%1 · %2 · zona %3 · usuário %4 · botões %5, %6, %7")
+            .arg(field(0), field(1), field(5), field(6), field(2), field(3), field(4))
+            .toStdString();
     }
-    return summary;
+    return QCoreApplication::translate("BackupCompare", "%1 · %2 · zona %3 · usuário %4")
+        .arg(field(0), field(1), field(5), field(6))
+        .toStdString();
 }
 
 // What differs in one slot: a sensor put in, taken out or replaced by
@@ -36,7 +40,8 @@ std::string SensorSummary(const std::optional<RfSensorRecord>& record)
 std::vector<FieldChange> CompareSlot(const std::optional<RfSensorRecord>& before, const std::optional<RfSensorRecord>& after)
 {
     if ((before || after) && (!before || !after || before->serial != after->serial)) {
-        return {{"Sensor", SensorSummary(before), SensorSummary(after)}};
+        return {{QCoreApplication::translate("BackupCompare", "Sensor").toStdString(), SensorSummary(before),
+                 SensorSummary(after)}};
     }
     return CompareRfSensors(before, after);
 }
@@ -85,11 +90,11 @@ std::vector<BackupDifference> CompareBackups(const PanelBackup& before, const Pa
     BackupDifferences differences = CompareConfigurations(before, after);
     for (BackupDifferences::Block& block : differences.blocks) {
         const BlockEntry* entry = FindBlock(block.id);
-        const QString where = entry ? QString::fromUtf8(entry->title) : QStringLiteral("Bloco %1").arg(block.id);
+        const QString where = entry ? QString::fromUtf8(entry->title) : QCoreApplication::translate("BackupCompare", "Bloco %1").arg(block.id);
         for (FieldChange& change : block.changes) rows.push_back({where, std::move(change)});
     }
     for (BackupDifferences::Sensor& sensor : differences.sensors) {
-        for (FieldChange& change : sensor.changes) rows.push_back({QStringLiteral("Sensor RF %1").arg(sensor.slot), std::move(change)});
+        for (FieldChange& change : sensor.changes) rows.push_back({QCoreApplication::translate("BackupCompare", "Sensor RF %1").arg(sensor.slot), std::move(change)});
     }
     return rows;
 }

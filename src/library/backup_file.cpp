@@ -1,5 +1,6 @@
 #include "library/backup_file.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,11 @@
 #include "core/rf/rf_sensor_fields.h"
 
 namespace {
+
+// The context of the texts of this file.
+class BackupText {
+    Q_DECLARE_TR_FUNCTIONS(BackupFile)
+};
 
 QJsonArray FieldsToJson(const std::vector<BlockField>& fields)
 {
@@ -29,12 +35,12 @@ QJsonArray FieldsToJson(const std::vector<BlockField>& fields)
 std::optional<std::vector<std::uint8_t>> ParseHex(const QJsonValue& value, QString& why)
 {
     if (!value.isString()) {
-        why = QStringLiteral("its bytes are missing");
+        why = BackupText::tr("faltam os seus bytes");
         return std::nullopt;
     }
     const HexParse parse = ParseHexBytes(value.toString().toStdString());
     if (parse.badPosition != 0) {
-        why = QStringLiteral("its bytes are not hexadecimal pairs separated by single spaces (at character %1)")
+        why = BackupText::tr("os seus bytes não são pares hexadecimais separados por um espaço (no caractere %1)")
                   .arg(parse.badPosition);
         return std::nullopt;
     }
@@ -72,29 +78,30 @@ QJsonArray RfToJson(const RfSensorTable& table, BackupStyle style)
 // The RF sensors of a file, or the reason they are refused.
 std::optional<QString> RfFromJson(const QJsonValue& value, RfSensorTable& table)
 {
-    if (!value.isArray()) return QStringLiteral("the RF sensors (\"rf\") are not a list");
+    if (!value.isArray()) return BackupText::tr("os sensores RF (\"rf\") não são uma lista");
     for (const QJsonValue& entry : value.toArray()) {
         const QJsonObject sensor = entry.toObject();
         const auto slot = Integer(sensor, "slot", kRfSensorTableSize);
         if (!entry.isObject() || !slot || *slot == 0) {
-            return QStringLiteral("an RF sensor has no slot from 1 to %1").arg(kRfSensorTableSize);
+            return BackupText::tr("um sensor RF não tem posição de 1 a %1").arg(kRfSensorTableSize);
         }
-        const QString where = QStringLiteral("RF sensor in slot %1: ").arg(*slot);
+        const QString where = BackupText::tr("sensor RF na posição %1: %2").arg(*slot);
         QString why;
         const auto bytes = ParseHex(sensor.value("bytes"), why);
-        if (!bytes) return where + why;
+        if (!bytes) return where.arg(why);
         const auto record = UnpackRfSensorRecord(bytes->data(), bytes->size());
-        if (!record) return where + QStringLiteral("its bytes are not %1 hexadecimal pairs").arg(kRfRecordLength);
+        if (!record) return where.arg(BackupText::tr("os seus bytes não são %1 pares hexadecimais").arg(kRfRecordLength));
         if (!IsValidRfSerial(record->serial)) {
-            return where + QStringLiteral("serial %1 is not a valid serial (1 to %2)").arg(record->serial).arg(kMaxRfSerial);
+            return where.arg(BackupText::tr("o serial %1 não é um serial válido (1 a %2)").arg(record->serial).arg(kMaxRfSerial));
         }
         if (sensor.contains("serial") && Integer(sensor, "serial", kMaxRfSerial) != record->serial) {
-            return where + QStringLiteral("its serial does not match its bytes (edit the bytes)");
+            return where.arg(BackupText::tr("o seu serial não confere com os seus bytes (edite os bytes)"));
         }
         if (sensor.contains("fields") && sensor.value("fields").toArray() != FieldsToJson(RfSensorFields(record))) {
-            return where + QStringLiteral("its fields do not match its bytes (edit the bytes, not the fields)");
+            return where.arg(BackupText::tr("os seus campos não conferem com os seus bytes (edite os bytes, não os "
+                                            "campos)"));
         }
-        if (!table.emplace(static_cast<int>(*slot), *bytes).second) return where + QStringLiteral("the slot appears twice");
+        if (!table.emplace(static_cast<int>(*slot), *bytes).second) return where.arg(BackupText::tr("a posição aparece duas vezes"));
     }
     return std::nullopt;
 }
@@ -143,17 +150,18 @@ BackupParse BackupFromJson(const QByteArray& text)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        return Refuse(QStringLiteral("not a valid JSON file (%1 at byte %2): damaged or truncated")
+        return Refuse(BackupText::tr("não é um arquivo JSON válido (%1 no byte %2): danificado ou truncado")
                           .arg(error.errorString())
                           .arg(error.offset));
     }
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kBackupFormatName)) {
-        return Refuse(QStringLiteral("not a backup file (format is not \"%1\")").arg(kBackupFormatName));
+        return Refuse(BackupText::tr("não é um arquivo de cópia de configuração (o formato não é \"%1\")").arg(kBackupFormatName));
     }
     const auto formatVersion = Integer(root, "version", 1000);
     if (!formatVersion || *formatVersion < kOldestBackupFormatVersion || *formatVersion > kBackupFormatVersion) {
-        return Refuse(QStringLiteral("backup format version %1 is not supported (this tool reads versions %2 to %3)")
+        return Refuse(BackupText::tr("a versão %1 do formato da cópia não é suportada (esta ferramenta lê as versões "
+                                     "%2 a %3)")
                           .arg(root.value("version").toVariant().toString())
                           .arg(kOldestBackupFormatVersion)
                           .arg(kBackupFormatVersion));
@@ -164,44 +172,46 @@ BackupParse BackupFromJson(const QByteArray& text)
     const auto model = Integer(panel, "model", 255);
     const auto version = Integer(panel, "version", 255);
     const auto serial = Integer(panel, "serial", 0xFFFFFFFFLL);
-    if (!model || !version || !serial) return Refuse(QStringLiteral("the panel's model, version or serial is missing or out of range"));
+    if (!model || !version || !serial) return Refuse(BackupText::tr("o modelo, a versão ou o serial da central falta "
+                                                                    "ou está fora da faixa"));
     backup.panel = {static_cast<std::uint8_t>(*model), static_cast<std::uint8_t>(*version), static_cast<std::uint32_t>(*serial)};
     // A time without a zone (files of older versions) is this computer's.
     const QDateTime taken = QDateTime::fromString(root.value("taken").toString(), Qt::ISODateWithMs);
-    if (!taken.isValid()) return Refuse(QStringLiteral("the time the backup was taken is missing or not a date"));
+    if (!taken.isValid()) return Refuse(BackupText::tr("a hora em que a cópia foi feita falta ou não é uma data"));
     backup.takenMs = TakenMs(taken);
 
     const QJsonValue blocks = root.value("blocks");
-    if (!blocks.isArray()) return Refuse(QStringLiteral("the list of blocks is missing"));
+    if (!blocks.isArray()) return Refuse(BackupText::tr("falta a lista de blocos"));
     for (const QJsonValue& value : blocks.toArray()) {
         const QJsonObject block = value.toObject();
         const auto id = Integer(block, "id", 255);
-        if (!id) return Refuse(QStringLiteral("a block has no valid id"));
-        const QString where = QStringLiteral("block %1: ").arg(*id);
+        if (!id) return Refuse(BackupText::tr("um bloco não tem um número válido"));
+        const QString where = BackupText::tr("bloco %1: %2").arg(*id);
         QString why;
         const auto bytes = ParseHex(block.value("bytes"), why);
-        if (!bytes) return Refuse(where + why);
-        if (bytes->empty()) return Refuse(where + QStringLiteral("it holds no bytes"));
-        if ((*bytes)[0] != *id) return Refuse(where + QStringLiteral("its bytes start with another block id"));
+        if (!bytes) return Refuse(where.arg(why));
+        if (bytes->empty()) return Refuse(where.arg(BackupText::tr("ele não tem bytes")));
+        if ((*bytes)[0] != *id) return Refuse(where.arg(BackupText::tr("os seus bytes começam com o número de outro bloco")));
         if (const auto reason = CheckBlockForModel(backup.panel.model, *bytes)) {
-            return Refuse(where + QString::fromStdString(*reason));
+            return Refuse(where.arg(QString::fromStdString(*reason)));
         }
         // Older files wrote fields in an older form; only the bytes count there.
         if (*formatVersion == kBackupFormatVersion && block.contains("fields")) {
             const auto decoded = DecodeBlockFields(*bytes);
             if (!decoded || block.value("fields").toArray() != FieldsToJson(*decoded)) {
-                return Refuse(where + QStringLiteral("its fields do not match its bytes (edit the bytes, not the fields)"));
+                return Refuse(where.arg(BackupText::tr("os seus campos não conferem com os seus bytes (edite os "
+                                                       "bytes, não os campos)")));
             }
         }
         if (!backup.blocks.emplace(static_cast<std::uint8_t>(*id), *bytes).second) {
-            return Refuse(where + QStringLiteral("it appears twice"));
+            return Refuse(where.arg(BackupText::tr("ele aparece duas vezes")));
         }
     }
     QStringList missing;
     for (std::uint8_t id : ConfigurationBlockIds()) {
         if (!backup.blocks.contains(id)) missing << QString::number(id);
     }
-    if (!missing.isEmpty()) return Refuse(QStringLiteral("blocks missing: %1 (truncated file?)").arg(missing.join(", ")));
+    if (!missing.isEmpty()) return Refuse(BackupText::tr("faltam blocos: %1 (arquivo truncado?)").arg(missing.join(", ")));
     // Optional: a backup without RF sensors is whole.
     if (root.contains("rf")) {
         backup.rf.emplace();

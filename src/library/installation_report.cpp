@@ -2,7 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -60,12 +62,30 @@ QString Shown(const std::string& caption, const std::string& value, bool secret,
     return Html(ShownValue(caption, value, secret, showSecrets));
 }
 
-QString DateTimeText(const QDateTime& time) { return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+// The context of every text of the report.
+class Report {
+    Q_DECLARE_TR_FUNCTIONS(InstallationReport)
+};
+
+// The report's language as HTML names it, given by its catalogue: the
+// Portuguese report keeps its day/month/year, another writes dates as its
+// locale does.
+QString LanguageTag()
+{
+    return Report::tr("pt-BR", "the report's language, as HTML's lang names it");
+}
+bool PortugueseDates() { return LanguageTag() == QLatin1String("pt-BR"); }
+
+QString DateText(const QDateTime& time)
+{
+    return PortugueseDates() ? time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy"))
+                             : QLocale().toString(time.toLocalTime().date(), QLocale::ShortFormat);
+}
 
 QString PanelLine(const ReportInput& input)
 {
     const Identification& panel = input.snapshot.panel;
-    return QStringLiteral("%1 (modelo %2) · Serial %3 · Firmware %4")
+    return Report::tr("%1 (modelo %2) · Serial %3 · Firmware %4")
         .arg(QString::fromStdString(ModelDisplayName(panel.model)))
         .arg(panel.model)
         .arg(panel.serial)
@@ -75,8 +95,8 @@ QString PanelLine(const ReportInput& input)
 // The line at the top of every page.
 QString PageHeader(const ReportInput& input)
 {
-    return QStringLiteral("Quorvel %1 — %2 · Configuração de %3")
-        .arg(input.toolVersion, PanelLine(input), DateTimeText(TakenTime(input.snapshot)));
+    return Report::tr("Quorvel %1 — %2 · Configuração de %3")
+        .arg(input.toolVersion, PanelLine(input), ShownDateTime(TakenTime(input.snapshot)));
 }
 
 // One section of the report after the customer's: a heading, what stands
@@ -118,12 +138,19 @@ QString Table(const QStringList& header, const QList<QStringList>& rows, bool ne
 
 QString SnapshotName(const SnapshotInfo& info) { return QStringLiteral("%1@%2").arg(info.serial).arg(info.number); }
 
-// Why a snapshot was kept automatically, or nothing for one taken by hand.
-std::optional<QString> AutomaticReason(const SnapshotInfo& info)
+// The note on a snapshot kept automatically before a change, whole for each
+// change so that a translator can order its words; nothing for one taken by
+// hand.
+std::optional<QString> KeptWithoutSensorsNote(const SnapshotInfo& info)
 {
-    if (info.reason == SnapshotReason::BeforeRestore) return QStringLiteral("antes de uma restauração");
+    if (info.reason == SnapshotReason::BeforeRestore) {
+        return Report::tr("Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma "
+                          "restauração, sem os sensores RF. A configuração %2, lida em %3, tem os sensores RF.");
+    }
     if (info.reason == SnapshotReason::BeforeFirmwareUpdate) {
-        return QStringLiteral("antes de uma atualização de firmware");
+        return Report::tr("Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma "
+                          "atualização de firmware, sem os sensores RF. A configuração %2, lida em %3, tem os "
+                          "sensores RF.");
     }
     return std::nullopt;
 }
@@ -133,22 +160,22 @@ QString CustomerSection(const ReportInput& input)
     const auto row = [](const QString& caption, const QString& value) {
         return QStringLiteral("<tr><td width=\"28%\"><b>%1</b></td><td>%2</td></tr>").arg(caption, value);
     };
-    QString html = QStringLiteral("<h1>Relatório de instalação</h1><table width=\"100%\" cellpadding=\"2\">");
-    html += row(QStringLiteral("Central"), Html(PanelLine(input)));
-    html += row(QStringLiteral("Configuração lida em"), DateTimeText(TakenTime(input.snapshot)));
+    QString html = QStringLiteral("<h1>%1</h1><table width=\"100%\" cellpadding=\"2\">")
+                       .arg(Report::tr("Relatório de instalação"));
+    html += row(Report::tr("Central"), Html(PanelLine(input)));
+    html += row(Report::tr("Configuração lida em"), ShownDateTime(TakenTime(input.snapshot)));
     if (input.olderWithRf) {
-        html += row(QStringLiteral("Atenção"),
-                    QStringLiteral("Esta configuração (%1), a mais recente, foi guardada automaticamente %2, sem os "
-                                   "sensores RF. A configuração %3, lida em %4, tem os sensores RF.")
-                        .arg(SnapshotName(input.info), AutomaticReason(input.info).value_or(QString()),
-                             SnapshotName(*input.olderWithRf), DateTimeText(input.olderWithRf->taken)));
+        if (const auto note = KeptWithoutSensorsNote(input.info)) {
+            html += row(Report::tr("Atenção"), note->arg(SnapshotName(input.info), SnapshotName(*input.olderWithRf),
+                                                         ShownDateTime(input.olderWithRf->taken)));
+        }
     }
-    html += row(QStringLiteral("Cliente"), Html(Bounded(input.panel.customer, kMaxCustomerLength)));
-    html += row(QStringLiteral("Endereço"), Html(Bounded(input.panel.address, kMaxAddressLength)));
-    html += row(QStringLiteral("Observações"),
+    html += row(Report::tr("Cliente"), Html(Bounded(input.panel.customer, kMaxCustomerLength)));
+    html += row(Report::tr("Endereço"), Html(Bounded(input.panel.address, kMaxAddressLength)));
+    html += row(Report::tr("Observações"),
                 Html(Bounded(input.panel.notes, kMaxNotesLength)).replace('\n', QStringLiteral("<br>")));
-    html += row(QStringLiteral("Instalador"), Html(Bounded(input.info.takenBy, kMaxInstallerLength)));
-    html += row(QStringLiteral("Data"), input.printed.toLocalTime().toString(QStringLiteral("dd/MM/yyyy")));
+    html += row(Report::tr("Instalador"), Html(Bounded(input.info.takenBy, kMaxInstallerLength)));
+    html += row(Report::tr("Data"), DateText(input.printed));
     return html + QStringLiteral("</table>");
 }
 
@@ -164,8 +191,7 @@ void AddBlockSections(const ReportInput& input, QList<Section>& sections)
             }
         }
         if (rows.isEmpty()) continue;
-        sections << Section{Html(QString::fromUtf8(tab.caption)), {}, {QStringLiteral("Campo"), QStringLiteral("Valor")},
-                            rows, {}};
+        sections << Section{Html(QString::fromUtf8(tab.caption)), {}, {Report::tr("Campo"), Report::tr("Valor")}, rows, {}};
     }
 }
 
@@ -179,13 +205,12 @@ void AddRfSection(const ReportInput& input, QList<Section>& sections)
         rows << QStringList{QString::number(slot), Html(fields[0].value), Html(fields[1].value), Html(fields[5].value),
                             Html(fields[6].value), Html(fields[2].value), Html(fields[3].value), Html(fields[4].value)};
     }
-    sections << Section{QStringLiteral("Sensores RF"),
+    sections << Section{Report::tr("Sensores RF"),
                         {},
-                        {QStringLiteral("Posição"), QStringLiteral("Serial"), QStringLiteral("Tipo"), QStringLiteral("Zona"),
-                         QStringLiteral("Usuário"), QStringLiteral("Botão 1"), QStringLiteral("Botão 2"),
-                         QStringLiteral("Botão 3")},
+                        {Report::tr("Posição"), Report::tr("Serial"), Report::tr("Tipo"), Report::tr("Zona"),
+                         Report::tr("Usuário"), Report::tr("Botão 1"), Report::tr("Botão 2"), Report::tr("Botão 3")},
                         rows,
-                        QStringLiteral("<p>Nenhum sensor cadastrado.</p>")};
+                        QStringLiteral("<p>%1</p>").arg(Report::tr("Nenhum sensor cadastrado."))};
 }
 
 void AddChangesSection(const ReportInput& input, QList<Section>& sections)
@@ -198,11 +223,12 @@ void AddChangesSection(const ReportInput& input, QList<Section>& sections)
                             Shown(change.caption, change.before, change.secret, input.showSecrets),
                             Shown(change.caption, change.after, change.secret, input.showSecrets)};
     }
-    sections << Section{QStringLiteral("Alterações desde a configuração anterior"),
-                        QStringLiteral("<p>Comparada com a configuração lida em %1.</p>").arg(DateTimeText(TakenTime(*input.previous))),
-                        {QStringLiteral("Onde"), QStringLiteral("Campo"), QStringLiteral("Antes"), QStringLiteral("Depois")},
+    sections << Section{Report::tr("Alterações desde a configuração anterior"),
+                        QStringLiteral("<p>%1</p>").arg(Report::tr("Comparada com a configuração lida em %1.")
+                                                            .arg(ShownDateTime(TakenTime(*input.previous)))),
+                        {Report::tr("Onde"), Report::tr("Campo"), Report::tr("Antes"), Report::tr("Depois")},
                         rows,
-                        QStringLiteral("<p>Nenhuma alteração.</p>")};
+                        QStringLiteral("<p>%1</p>").arg(Report::tr("Nenhuma alteração."))};
 }
 
 QList<Section> Sections(const ReportInput& input)
@@ -217,8 +243,8 @@ QList<Section> Sections(const ReportInput& input)
 QString SignatureSection()
 {
     const QString line = QStringLiteral("<td width=\"45%\" align=\"center\"><br><br><br>______________________________<br>%1</td>");
-    return QStringLiteral("<br><table width=\"100%\"><tr>") + line.arg(QStringLiteral("Instalador")) +
-           QStringLiteral("<td width=\"10%\"></td>") + line.arg(QStringLiteral("Cliente")) + QStringLiteral("</tr></table>");
+    return QStringLiteral("<br><table width=\"100%\"><tr>") + line.arg(Report::tr("Instalador")) +
+           QStringLiteral("<td width=\"10%\"></td>") + line.arg(Report::tr("Cliente")) + QStringLiteral("</tr></table>");
 }
 
 QString Body(const ReportInput& input, const QList<Section>& sections, const PageBreaks& breaks = {})
@@ -356,11 +382,11 @@ void LayOutPages(QTextDocument& document, const ReportInput& input)
 
 QByteArray ReportHtml(const ReportInput& input)
 {
-    const QString html = QStringLiteral("<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
-                                        "<title>Relatório de instalação %1</title></head><body><p><small>%2</small></p>%3"
-                                        "</body></html>\n")
-                             .arg(input.snapshot.panel.serial)
-                             .arg(Html(PageHeader(input)), Body(input, Sections(input)));
+    const QString html = QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                                        "<title>%2</title></head><body><p><small>%3</small></p>%4</body></html>\n")
+                             .arg(Html(LanguageTag()),
+                                  Html(Report::tr("Relatório de instalação %1").arg(input.snapshot.panel.serial)),
+                                  Html(PageHeader(input)), Body(input, Sections(input)));
     return html.toUtf8();
 }
 
@@ -372,7 +398,7 @@ ReportPdf ReportToPdf(const ReportInput& input)
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Relatório de instalação %1").arg(input.snapshot.panel.serial));
+    writer.setTitle(Report::tr("Relatório de instalação %1").arg(input.snapshot.panel.serial));
     writer.setCreator(QStringLiteral("Quorvel %1").arg(input.toolVersion));
 
     const QRectF page = writer.pageLayout().paintRectPixels(kPdfResolution);
@@ -399,7 +425,7 @@ ReportPdf ReportToPdf(const ReportInput& input)
         painter.drawText(QRectF(0, 0, page.width(), band), Qt::AlignLeft | Qt::AlignTop, header);
         painter.drawLine(QPointF(0, band * 0.75), QPointF(page.width(), band * 0.75));
         painter.drawText(QRectF(0, page.height() - band * 0.6, page.width(), band * 0.6), Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Página %1 de %2").arg(index + 1).arg(pages));
+                         Report::tr("Página %1 de %2").arg(index + 1).arg(pages));
         painter.save();
         painter.translate(0, band - index * body.height());
         const QRectF visible(0, index * body.height(), body.width(), body.height());
@@ -415,11 +441,17 @@ ReportPdf ReportToPdf(const ReportInput& input)
 
 std::optional<SnapshotInfo> OlderSnapshotWithRf(const std::vector<SnapshotInfo>& history)
 {
-    if (history.empty() || history.back().hasRf || !AutomaticReason(history.back())) return std::nullopt;
+    if (history.empty() || history.back().hasRf || !KeptWithoutSensorsNote(history.back())) return std::nullopt;
     const auto older = std::find_if(std::next(history.rbegin()), history.rend(),
                                     [](const SnapshotInfo& info) { return info.hasRf; });
     if (older == history.rend()) return std::nullopt;
     return *older;
+}
+
+QString ShownDateTime(const QDateTime& time)
+{
+    return PortugueseDates() ? time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                             : QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString SuggestedReportName(quint32 serial, const QDateTime& taken, const QString& extension)

@@ -1,10 +1,11 @@
 #pragma once
 // The installation report: what a snapshot of a panel holds, on paper, for
-// the customer and the installer's files. In Portuguese, as the window
-// speaks: the panel and the customer, every block's fields grouped as the
-// window's tabs, the RF sensors, what changed since the snapshot before,
-// and lines to sign. The same content as an HTML file or an A4 PDF whose
-// every page carries a header and "n de N".
+// the customer and the installer's files. In the language the tool speaks,
+// its dates as that language writes them: the panel and the customer,
+// every block's fields grouped as the window's tabs, the RF sensors, what
+// changed since the snapshot before, and lines to sign. The same content
+// as an HTML file or an A4 PDF whose every page carries a header and
+// "n de N".
 
 #include <QByteArray>
 #include <QDateTime>
@@ -43,6 +44,10 @@ struct ReportPdf {
 };
 // Needs a GUI application object (fonts): the offscreen platform will do.
 ReportPdf ReportToPdf(const ReportInput& input);
+
+// A time as the report and the library window show it: Portuguese keeps
+// its day/month/year, another language writes it as its locale does.
+QString ShownDateTime(const QDateTime& time);
 
 // "Relatorio_2024011501_10122026.pdf": the name offered for a report.
 QString SuggestedReportName(quint32 serial, const QDateTime& taken, const QString& extension = QStringLiteral("pdf"));

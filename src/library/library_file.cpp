@@ -1,6 +1,7 @@
 #include "library/library_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -15,6 +16,11 @@
 #include "core/files/safe_file.h"
 
 namespace {
+
+// The context of the texts of this file.
+class FileText {
+    Q_DECLARE_TR_FUNCTIONS(LibraryFile)
+};
 
 constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
@@ -35,7 +41,7 @@ QString UserName(uid_t uid)
     if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) {
         return QString::fromLocal8Bit(found->pw_name);
     }
-    return QStringLiteral("user id %1").arg(uid);
+    return FileText::tr("usuário de número %1").arg(uid);
 }
 
 // Makes the folder, and those above it that are missing, private to this
@@ -48,15 +54,19 @@ QString MakeFolder(const QString& folder, QStringList& notices)
     QString at = folder;
     struct stat info {};
     while (::stat(Native(at).constData(), &info) != 0) {
-        if (errno != ENOENT) return QStringLiteral("cannot reach the folder %1 of the library: %2").arg(at, SystemWords(errno));
+        if (errno != ENOENT) {
+            return FileText::tr("não é possível chegar à pasta %1 da biblioteca: %2").arg(at, SystemWords(errno));
+        }
         missing.prepend(at);
         at = QFileInfo(at).path();
     }
-    if (!S_ISDIR(info.st_mode)) return QStringLiteral("cannot make the folder of the library: %1 is not a folder").arg(at);
+    if (!S_ISDIR(info.st_mode)) {
+        return FileText::tr("não é possível criar a pasta da biblioteca: %1 não é uma pasta").arg(at);
+    }
     if (missing.isEmpty()) {
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0) {
-            notices << QStringLiteral("the folder %1 of the library may be changed by other users (mode %2): they could "
-                                      "move the library away; make it yours alone (chmod 700)")
+            notices << FileText::tr("a pasta %1 da biblioteca pode ser alterada por outros usuários (modo %2): eles "
+                                    "poderiam tirar a biblioteca do lugar; deixe-a só sua (chmod 700)")
                            .arg(folder, ModeText(info.st_mode));
         }
         return {};
@@ -66,26 +76,33 @@ QString MakeFolder(const QString& folder, QStringList& notices)
             // The umask may have taken some of the owner's rights.
             ::chmod(Native(one).constData(), S_IRWXU);
         } else if (errno != EEXIST) {
-            return QStringLiteral("cannot create the folder %1 for the library: %2").arg(one, SystemWords(errno));
+            return FileText::tr("não é possível criar a pasta %1 para a biblioteca: %2").arg(one, SystemWords(errno));
         }
     }
     return {};
 }
 
+enum class LibraryPart { Library, Journal };
+
 // A file of this user's own that others may read or write is made private.
 // Empty when it was done or not needed, else why not.
-QString MakePrivate(const QString& path, mode_t& mode, const QString& what, QStringList& notices)
+QString MakePrivate(const QString& path, mode_t& mode, LibraryPart part, QStringList& notices)
 {
     if ((mode & kOthers) == 0) return {};
     const mode_t wanted = mode & kPrivate;
+    const bool library = part == LibraryPart::Library;
     if (::chmod(Native(path).constData(), wanted) != 0) {
-        return QStringLiteral("%1 %2 may be read by other users (mode %3) and could not be made private: %4; it was "
-                              "not used")
-            .arg(what, path, ModeText(mode), SystemWords(errno));
+        return (library ? FileText::tr("a biblioteca %1 pode ser lida por outros usuários (modo %2) e não pôde ficar "
+                                       "privada: %3; ela não foi usada")
+                        : FileText::tr("o diário da biblioteca %1 pode ser lido por outros usuários (modo %2) e não "
+                                       "pôde ficar privado: %3; ele não foi usado"))
+            .arg(path, ModeText(mode), SystemWords(errno));
     }
-    notices << QStringLiteral("%1 %2 could be read or written by other users (mode %3); it is now private to you "
-                              "(mode %4)")
-                   .arg(what, path, ModeText(mode), ModeText(wanted));
+    notices << (library ? FileText::tr("a biblioteca %1 podia ser lida ou gravada por outros usuários (modo %2); "
+                                       "agora ela é só sua (modo %3)")
+                        : FileText::tr("o diário da biblioteca %1 podia ser lido ou gravado por outros usuários "
+                                       "(modo %2); agora ele é só seu (modo %3)"))
+                   .arg(path, ModeText(mode), ModeText(wanted));
     mode = wanted;
     return {};
 }
@@ -93,14 +110,16 @@ QString MakePrivate(const QString& path, mode_t& mode, const QString& what, QStr
 QString SqliteHeaderProblem(const QString& path)
 {
     OpenedFile opened = OpenRegularFileForReading(path.toStdString(), UINT64_MAX);
-    if (!opened.file) return QStringLiteral("cannot open the library %1: %2").arg(path, QString::fromStdString(opened.error));
+    if (!opened.file) {
+        return FileText::tr("não é possível abrir a biblioteca %1: %2").arg(path, QString::fromStdString(opened.error));
+    }
     // Empty: a new library, perhaps just made by another program.
     if (opened.size == 0) return {};
     char header[16] = {};
     if (opened.size < sizeof header || std::fread(header, 1, sizeof header, opened.file.get()) != sizeof header ||
         QByteArray(header, sizeof header) != QByteArray("SQLite format 3\0", 16)) {
-        return QStringLiteral("the library %1 is damaged or is not a library; it was not changed: move it aside and "
-                              "restore it from a copy, or choose another library")
+        return FileText::tr("a biblioteca %1 está danificada ou não é uma biblioteca; ela não foi alterada: tire-a "
+                            "do lugar e restaure-a de uma cópia, ou escolha outra biblioteca")
             .arg(path);
     }
     return {};
@@ -124,26 +143,26 @@ SqliteLibraryFile PrepareSqliteLibraryFile(const QString& path)
         return file;
     }
     if (errno != EEXIST) {
-        file.problem = QStringLiteral("cannot create the library %1: %2").arg(path, SystemWords(errno));
+        file.problem = FileText::tr("não é possível criar a biblioteca %1: %2").arg(path, SystemWords(errno));
         return file;
     }
 
     // There already: made before, made by another program a moment ago, or put there.
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
-        file.problem = QStringLiteral("cannot open the library %1: %2").arg(path, SystemWords(errno));
+        file.problem = FileText::tr("não é possível abrir a biblioteca %1: %2").arg(path, SystemWords(errno));
         return file;
     }
     const uid_t me = ::geteuid();
     if (S_ISREG(info.st_mode) && info.st_uid != me) {
-        file.problem = QStringLiteral("the library %1 belongs to another user (%2); it was not used, so that nothing "
-                                      "of yours goes into a file someone else controls: choose a library of your own")
+        file.problem = FileText::tr("a biblioteca %1 pertence a outro usuário (%2); ela não foi usada, para que nada "
+                                    "seu vá para um arquivo que outra pessoa controla: escolha uma biblioteca sua")
                            .arg(path, UserName(info.st_uid));
         return file;
     }
     if (file.problem = SqliteHeaderProblem(path); !file.problem.isEmpty()) return file;
     mode_t mode = info.st_mode & 07777;
-    if (file.problem = MakePrivate(path, mode, QStringLiteral("the library"), file.notices); !file.problem.isEmpty()) {
+    if (file.problem = MakePrivate(path, mode, LibraryPart::Library, file.notices); !file.problem.isEmpty()) {
         return file;
     }
 
@@ -156,24 +175,24 @@ SqliteLibraryFile PrepareSqliteLibraryFile(const QString& path)
         struct stat journalInfo {};
         if (::lstat(Native(journal).constData(), &journalInfo) != 0) {
             if (errno == ENOENT) continue;
-            file.problem = QStringLiteral("cannot check %1 beside the library: %2").arg(journal, SystemWords(errno));
+            file.problem = FileText::tr("não é possível verificar %1 ao lado da biblioteca: %2").arg(journal, SystemWords(errno));
             return file;
         }
         if (!S_ISREG(journalInfo.st_mode) || journalInfo.st_uid != me) {
-            file.problem = QStringLiteral("the file %1 beside the library is not yours (or not a plain file), and SQLite "
-                                          "would read it as part of the library; the library was not used: find out "
-                                          "who made it before you move it aside")
+            file.problem = FileText::tr("o arquivo %1 ao lado da biblioteca não é seu (ou não é um arquivo comum), e "
+                                        "o SQLite o leria como parte da biblioteca; a biblioteca não foi usada: "
+                                        "descubra quem o criou antes de tirá-lo do lugar")
                                .arg(journal);
             return file;
         }
         if (QLatin1String(suffix) == QLatin1String("-wal") && journalInfo.st_size > 0) logWithContent = true;
         mode_t journalMode = journalInfo.st_mode & 07777;
-        file.problem = MakePrivate(journal, journalMode, QStringLiteral("the library's journal"), file.notices);
+        file.problem = MakePrivate(journal, journalMode, LibraryPart::Journal, file.notices);
         if (!file.problem.isEmpty()) return file;
         // Left read-only by a read-only spell: writable again with the library.
         if (writable && (journalMode & kPrivate) != kPrivate && ::chmod(Native(journal).constData(), kPrivate) != 0) {
-            file.problem = QStringLiteral("the library's journal %1 is read-only (mode %2) and could not be made "
-                                          "writable again: %3")
+            file.problem = FileText::tr("o diário da biblioteca %1 é somente leitura (modo %2) e não pôde voltar a "
+                                        "ser gravável: %3")
                                .arg(journal, ModeText(journalMode), SystemWords(errno));
             return file;
         }
@@ -181,13 +200,13 @@ SqliteLibraryFile PrepareSqliteLibraryFile(const QString& path)
 
     if (!writable) {
         file.readOnly = whyNot == EROFS
-                            ? QStringLiteral("the disk that holds the library %1 is read-only").arg(path)
-                            : QStringLiteral("the library file %1 is read-only (mode %2): make it writable (chmod u+w) "
-                                             "to keep snapshots in it")
+                            ? FileText::tr("o disco da biblioteca %1 é somente leitura").arg(path)
+                            : FileText::tr("o arquivo da biblioteca %1 é somente leitura (modo %2): torne-o gravável "
+                                           "(chmod u+w) para guardar snapshots nele")
                                   .arg(path, ModeText(mode));
     } else if (!folderWritable) {
-        file.readOnly = QStringLiteral("the folder %1 of the library cannot be written, and the library keeps its "
-                                       "journal there: make it writable to keep snapshots in the library")
+        file.readOnly = FileText::tr("a pasta %1 da biblioteca não pode ser gravada, e a biblioteca guarda o seu "
+                                     "diário nela: torne-a gravável para guardar snapshots na biblioteca")
                             .arg(folder);
     }
     // With no log to read and none that could be made, nothing else writes

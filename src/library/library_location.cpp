@@ -1,5 +1,6 @@
 #include "library/library_location.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,17 +14,22 @@
 
 namespace {
 
+// The context of the texts of this file.
+class LocationText {
+    Q_DECLARE_TR_FUNCTIONS(LibraryLocation)
+};
+
 LocationParse Refuse(const QString& why) { return {std::nullopt, why}; }
 
 LocationParse RefusePassword()
 {
-    return Refuse(QStringLiteral("the library's URL carries a password; put it in ~/.pgpass (or the file PGPASSFILE "
-                                 "names) instead"));
+    return Refuse(LocationText::tr("a URL da biblioteca traz uma senha; coloque-a em ~/.pgpass (ou no arquivo que "
+                                   "PGPASSFILE indica)"));
 }
 
 LocationParse Malformed(const QString& why)
 {
-    return Refuse(QStringLiteral("the library's URL is not a valid PostgreSQL URL: %1").arg(why));
+    return Refuse(LocationText::tr("a URL da biblioteca não é uma URL PostgreSQL válida: %1").arg(why));
 }
 
 // Whether the text, in any spelling (percent-encoded, any case), says
@@ -80,9 +86,11 @@ std::optional<QString> AuthorityProblem(const QString& authority)
     QString portText;
     if (hostAndPort.startsWith(QLatin1Char('['))) {
         const qsizetype close = hostAndPort.indexOf(QLatin1Char(']'));
-        if (close < 0) return QStringLiteral("its IPv6 address has no closing ]");
+        if (close < 0) return LocationText::tr("o seu endereço IPv6 não tem o ] de fechamento");
         const QString rest = hostAndPort.mid(close + 1);
-        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))) return QStringLiteral("text follows its IPv6 address");
+        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))) {
+            return LocationText::tr("há texto depois do seu endereço IPv6");
+        }
         portText = rest.mid(1);
         if (rest.isEmpty()) return std::nullopt;
     } else {
@@ -92,7 +100,7 @@ std::optional<QString> AuthorityProblem(const QString& authority)
     }
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (!digits.match(portText).hasMatch() || portText.toInt() < 1 || portText.toInt() > 65535) {
-        return QStringLiteral("its port is not a number from 1 to 65535");
+        return LocationText::tr("a sua porta não é um número de 1 a 65535");
     }
     return std::nullopt;
 }
@@ -110,30 +118,30 @@ LocationParse ParsePostgresUrl(const QString& text, qsizetype schemeEnd)
     const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
     if (at >= 0 && authority.left(at).contains(QLatin1Char(':'))) return RefusePassword();
     if (MentionsPassword(text)) return RefusePassword();
-    if (HasControlOrSpace(text)) return Malformed(QStringLiteral("it holds a space or a control character"));
+    if (HasControlOrSpace(text)) return Malformed(LocationText::tr("ela contém um espaço ou um caractere de controle"));
     if (const auto problem = AuthorityProblem(authority)) return Malformed(*problem);
-    if (text.indexOf(QLatin1Char('#')) >= 0) return Malformed(QStringLiteral("it holds a fragment (#)"));
+    if (text.indexOf(QLatin1Char('#')) >= 0) return Malformed(LocationText::tr("ela contém um fragmento (#)"));
 
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid()) return Malformed(QStringLiteral("check its host, port and database name"));
+    if (!url.isValid()) return Malformed(LocationText::tr("verifique o servidor, a porta e o nome do banco"));
     LibraryLocation location;
     location.kind = LibraryLocation::Kind::Postgres;
     location.host = url.host();
     location.port = url.port(-1);
     location.database = url.path(QUrl::FullyDecoded).mid(1);
     location.user = url.userName(QUrl::FullyDecoded);
-    if (location.database.contains(QLatin1Char('/'))) return Malformed(QStringLiteral("its database name holds a /"));
+    if (location.database.contains(QLatin1Char('/'))) return Malformed(LocationText::tr("o nome do banco contém uma /"));
     QStringList options;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!IsKnownOption(key)) {
             // Its name is not repeated: it could be anything, a secret too.
-            return Malformed(QStringLiteral("it holds an option the library does not pass on (it takes: %1)")
+            return Malformed(LocationText::tr("ela contém uma opção que a biblioteca não repassa (ela aceita: %1)")
                                  .arg(QStringList(std::begin(kLibraryUrlOptions), std::end(kLibraryUrlOptions))
                                           .join(QStringLiteral(", "))));
         }
         // Qt's driver turns ';' into the separator between options.
         if (value.contains(QLatin1Char(';')) || HasControl(value)) {
-            return Malformed(QStringLiteral("the value of the option \"%1\" holds a ; or a control character").arg(key));
+            return Malformed(LocationText::tr("o valor da opção \"%1\" contém um ; ou um caractere de controle").arg(key));
         }
         options << key + QLatin1Char('=') + QuotedForLibpq(value);
     }
@@ -152,7 +160,7 @@ LocationParse ParsePostgresUrl(const QString& text, qsizetype schemeEnd)
 LocationParse ParseLibraryLocation(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return Refuse(QStringLiteral("no library given"));
+    if (trimmed.isEmpty()) return Refuse(LocationText::tr("nenhuma biblioteca indicada"));
     // Anything that starts as a URL is one: a SQLite path never does, and a
     // mistyped scheme must not become a file of that name.
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
@@ -167,8 +175,8 @@ LocationParse ParseLibraryLocation(const QString& text)
     const QString name = match.captured(1).toLower();
     if (name != QLatin1String("postgresql") && name != QLatin1String("postgres")) {
         if (MentionsPassword(trimmed)) return RefusePassword();
-        return Refuse(QStringLiteral("the library's location starts with an unknown scheme \"%1://\"; give a file's "
-                                     "path or a postgresql:// URL")
+        return Refuse(LocationText::tr("o local da biblioteca começa com um esquema desconhecido \"%1://\"; indique "
+                                       "o caminho de um arquivo ou uma URL postgresql://")
                           .arg(match.captured(1).left(20)));
     }
     return ParsePostgresUrl(trimmed, match.capturedLength(1));

@@ -1,5 +1,6 @@
 #include "library/library_schema.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 
 #include "library/library_sql.h"
@@ -57,6 +58,11 @@ QString PanelSearchText(quint32 serial, const QString& customer, const QString& 
 
 namespace {
 
+// The context of the texts of this file.
+class SchemaText {
+    Q_DECLARE_TR_FUNCTIONS(LibrarySchema)
+};
+
 // Held by the transaction that prepares a PostgreSQL library, so that two
 // programs making a new library at once do not both create its tables (the
 // second would fail on PostgreSQL's own catalogue of type names). Any number
@@ -72,40 +78,41 @@ struct SchemaState {
 
 SchemaState ReadSchemaState(QSqlDatabase& db, const SchemaTarget& target)
 {
+    // what: a sentence with the library as %1, the error as %2, the advice as %3.
     const auto failed = [&](const QString& what, const QSqlError& error) {
-        return SchemaState{0, QStringLiteral("%1 %2: %3; %4")
-                                  .arg(what, target.where, error.text(), Advice(error, target.dialect, target.folder))};
+        return SchemaState{0, what.arg(target.where, error.text(), Advice(error, target.dialect, target.folder))};
     };
     Statement tables(db, target.dialect == SqlDialect::Sqlite
                              ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
                                               " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")
                              : QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
-    if (!tables.Ok()) return failed(QStringLiteral("cannot read the library"), tables.Error());
+    if (!tables.Ok()) return failed(SchemaText::tr("não é possível ler a biblioteca %1: %2; %3"), tables.Error());
     QStringList names;
     while (tables.Query().next()) names << tables.Query().value(0).toString();
     if (!names.contains(QStringLiteral("library_schema"))) {
         if (names.isEmpty()) return {};
-        return {0, QStringLiteral("%1 holds other tables and is not a panel library; it was not changed").arg(target.where)};
+        return {0, SchemaText::tr("%1 tem outras tabelas e não é uma biblioteca de centrais; não foi alterado").arg(target.where)};
     }
     Statement read(db, QStringLiteral("SELECT version FROM library_schema"));
-    if (!read.Ok()) return failed(QStringLiteral("cannot read the schema version of the library"), read.Error());
+    if (!read.Ok()) return failed(SchemaText::tr("não é possível ler a versão do esquema da biblioteca %1: %2; %3"), read.Error());
     if (!read.Query().next()) {
-        return {0, QStringLiteral("the library %1 is damaged: its table of versions is empty, so it is not known which "
-                                  "version of this tool made it; it was not changed: restore it from a copy, or choose "
-                                  "another library")
+        return {0, SchemaText::tr("a biblioteca %1 está danificada: a sua tabela de versões está vazia, então não se "
+                                  "sabe qual versão desta ferramenta a criou; ela não foi alterada: restaure-a de "
+                                  "uma cópia, ou escolha outra biblioteca")
                        .arg(target.where)};
     }
     const int version = read.Query().value(0).toInt();
     if (version > kLibrarySchemaVersion) {
-        return {version, QStringLiteral("the library %1 was made by a newer version of this tool (schema %2; this tool "
-                                        "knows %3): update the tool; the library was not changed")
+        return {version, SchemaText::tr("a biblioteca %1 foi criada por uma versão mais nova desta ferramenta "
+                                        "(esquema %2; esta ferramenta conhece o %3): atualize a ferramenta; a "
+                                        "biblioteca não foi alterada")
                              .arg(target.where)
                              .arg(version)
                              .arg(kLibrarySchemaVersion)};
     }
     if (version < 1) {
-        return {version, QStringLiteral("the library %1 is damaged: its table of versions says %2; it was not changed: "
-                                        "restore it from a copy, or choose another library")
+        return {version, SchemaText::tr("a biblioteca %1 está danificada: a sua tabela de versões diz %2; ela não "
+                                        "foi alterada: restaure-a de uma cópia, ou escolha outra biblioteca")
                              .arg(target.where, read.Query().value(0).toString())};
     }
     return {version, {}};
@@ -119,12 +126,12 @@ QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
     if (!state.problem.isEmpty() || state.version == kLibrarySchemaVersion) return state.problem;
     if (target.readOnly) {
         return state.version == 0
-                   ? QStringLiteral("the library %1 is empty and cannot be written, so it cannot be made a library: "
-                                    "make it writable, or choose another library")
+                   ? SchemaText::tr("a biblioteca %1 está vazia e não pode ser gravada, então não pode virar uma "
+                                    "biblioteca: torne-a gravável, ou escolha outra biblioteca")
                          .arg(target.where)
-                   : QStringLiteral("the library %1 was made by an older version of this tool and must be brought up "
-                                    "to date (schema %2 to %3), but it cannot be written: make it writable and open it "
-                                    "again; it was not changed")
+                   : SchemaText::tr("a biblioteca %1 foi criada por uma versão mais antiga desta ferramenta e "
+                                    "precisa ser atualizada (esquema %2 para %3), mas não pode ser gravada: torne-a "
+                                    "gravável e abra-a de novo; ela não foi alterada")
                          .arg(target.where)
                          .arg(state.version)
                          .arg(kLibrarySchemaVersion);
@@ -133,7 +140,8 @@ QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
     Transaction transaction(db, target.dialect);
     const auto failed = [&]() {
         const QSqlError error = transaction.Error();
-        return QStringLiteral("cannot bring the library %1 up to date (schema %2 to %3): %4; %5; it was not changed")
+        return SchemaText::tr("não é possível atualizar a biblioteca %1 (esquema %2 para %3): %4; %5; ela não foi "
+                              "alterada")
             .arg(target.where)
             .arg(state.version)
             .arg(kLibrarySchemaVersion)

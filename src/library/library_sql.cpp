@@ -1,9 +1,15 @@
 #include "library/library_sql.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStorageInfo>
 
 namespace {
+
+// The context of the texts of this file.
+class SqlText {
+    Q_DECLARE_TR_FUNCTIONS(LibrarySql)
+};
 
 // Below this much free space, a failing SQLite write is a full disk: its
 // shared-memory file and its journal need room before anything is stored,
@@ -67,27 +73,36 @@ QString Advice(const QSqlError& error, SqlDialect dialect, const QString& folder
     const QString code = error.nativeErrorCode();
     if (dialect == SqlDialect::Sqlite) {
         const int primary = SqlitePrimaryCode(error);
-        if (primary == kFull) return QStringLiteral("the disk is full; free some space and try again");
+        if (primary == kFull) return SqlText::tr("o disco está cheio; libere espaço e tente de novo");
         if (primary == kIoError && !folder.isEmpty()) {
             const QStorageInfo disk(folder);
             if (disk.isValid() && disk.bytesAvailable() < kFullDiskBytes) {
-                return QStringLiteral("the disk that holds the library is full (%1 free); free some space and try again")
+                return SqlText::tr("o disco da biblioteca está cheio (%1 livres); libere espaço e tente de novo")
                     .arg(QLocale::c().formattedDataSize(disk.bytesAvailable()));
             }
         }
-        if (primary == kBusy || primary == kLocked) return QStringLiteral("another program is writing to the library; try again");
-        if (primary == kReadOnly) return QStringLiteral("the library file cannot be written; check its permissions");
-        if (primary == kCorrupt || primary == kNotADatabase) {
-            return QStringLiteral("the library file is damaged or is not a library; move it aside and restore it "
-                                  "from a copy");
+        if (primary == kBusy || primary == kLocked) {
+            return SqlText::tr("outro programa está gravando na biblioteca; tente de novo");
         }
-        if (primary == kIoError) return QStringLiteral("the disk could not be read or written; check the disk and try again");
-        return QStringLiteral("check the library file and try again");
+        if (primary == kReadOnly) {
+            return SqlText::tr("o arquivo da biblioteca não pode ser gravado; verifique as suas permissões");
+        }
+        if (primary == kCorrupt || primary == kNotADatabase) {
+            return SqlText::tr("o arquivo da biblioteca está danificado ou não é uma biblioteca; tire-o do lugar e "
+                               "restaure-o de uma cópia");
+        }
+        if (primary == kIoError) {
+            return SqlText::tr("não foi possível ler ou gravar o disco; verifique o disco e tente de novo");
+        }
+        return SqlText::tr("verifique o arquivo da biblioteca e tente de novo");
     }
     if (error.type() == QSqlError::ConnectionError || code.startsWith("08") || code.startsWith("57P")) {
-        return QStringLiteral("the team library's server cannot be reached; check the network and try again");
+        return SqlText::tr("não é possível chegar ao servidor da biblioteca da equipe; verifique a rede e tente de "
+                           "novo");
     }
-    if (code == "42501") return QStringLiteral("your database user may not do this; ask the library's administrator");
-    if (code == "53100") return QStringLiteral("the server's disk is full; ask the library's administrator");
-    return QStringLiteral("try again; if it goes on, ask the library's administrator");
+    if (code == "42501") {
+        return SqlText::tr("o seu usuário do banco não tem permissão para isto; fale com o administrador da biblioteca");
+    }
+    if (code == "53100") return SqlText::tr("o disco do servidor está cheio; fale com o administrador da biblioteca");
+    return SqlText::tr("tente de novo; se continuar, fale com o administrador da biblioteca");
 }

@@ -19,6 +19,11 @@
 
 namespace {
 
+// The context of the texts of this file.
+class LibraryText {
+    Q_DECLARE_TR_FUNCTIONS(PanelLibrary)
+};
+
 // How often a snapshot is tried again when another writer took its number.
 constexpr int kStoreAttempts = 8;
 constexpr int kSqliteBusyMs = 5000;
@@ -119,13 +124,20 @@ SnapshotMeta MakeSnapshotMeta(const QString& takenBy, SnapshotReason reason, con
 
 std::optional<QString> CheckInstallerFields(const InstallerFields& fields)
 {
-    const auto tooLong = [](const QString& what, const QString& text, int max) -> std::optional<QString> {
+    // pattern: the length as %1, the bound as %2.
+    const auto tooLong = [](const QString& pattern, const QString& text, int max) -> std::optional<QString> {
         if (text.size() <= max) return std::nullopt;
-        return QStringLiteral("the %1 is %2 characters long; at most %3 are kept").arg(what).arg(text.size()).arg(max);
+        return pattern.arg(text.size()).arg(max);
     };
-    if (auto problem = tooLong(QStringLiteral("customer"), fields.customer, kMaxCustomerLength)) return problem;
-    if (auto problem = tooLong(QStringLiteral("address"), fields.address, kMaxAddressLength)) return problem;
-    return tooLong(QStringLiteral("notes"), fields.notes, kMaxNotesLength);
+    if (auto problem = tooLong(LibraryText::tr("o cliente tem %1 caracteres; no máximo %2 são guardados"), fields.customer,
+                               kMaxCustomerLength)) {
+        return problem;
+    }
+    if (auto problem = tooLong(LibraryText::tr("o endereço tem %1 caracteres; no máximo %2 são guardados"), fields.address,
+                               kMaxAddressLength)) {
+        return problem;
+    }
+    return tooLong(LibraryText::tr("as observações têm %1 caracteres; no máximo %2 são guardados"), fields.notes, kMaxNotesLength);
 }
 
 QString SystemUserName()
@@ -150,7 +162,7 @@ PanelLibrary::~PanelLibrary()
 
 QString PanelLibrary::Failure(const QString& what, const QString& databaseWords) const
 {
-    return QStringLiteral("%1 (library %2): %3").arg(what, location_.text, databaseWords);
+    return LibraryText::tr("%1 (biblioteca %2): %3").arg(what, location_.text, databaseWords);
 }
 
 QString PanelLibrary::Why(const QSqlError& error) const
@@ -182,7 +194,7 @@ LibraryResult<std::unique_ptr<PanelLibrary>> PanelLibrary::Open(const LibraryLoc
     }
     QSqlDatabase db = AddLibraryConnection(location, connection);
     if (!db.isValid()) {
-        return Result{{}, QStringLiteral("this installation has no %1 database driver; install the package %2")
+        return Result{{}, LibraryText::tr("esta instalação não tem o driver de banco %1; instale o pacote %2")
                               .arg(dialect == SqlDialect::Sqlite ? "SQLite" : "PostgreSQL",
                                    dialect == SqlDialect::Sqlite ? "libqt6sql6-sqlite" : "libqt6sql6-psql")};
     }
@@ -199,9 +211,9 @@ LibraryResult<std::unique_ptr<PanelLibrary>> PanelLibrary::Open(const LibraryLoc
     if (!db.open()) {
         const QSqlError error = db.lastError();
         return Result{{}, dialect == SqlDialect::Sqlite
-                              ? QStringLiteral("cannot open the library %1: %2").arg(location.text, library->Why(error))
-                              : QStringLiteral("cannot reach the team library %1: %2; check the URL, that the server "
-                                               "runs, and your password in ~/.pgpass")
+                              ? LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(error))
+                              : LibraryText::tr("não é possível chegar à biblioteca da equipe %1: %2; verifique a "
+                                                "URL, se o servidor está no ar e a sua senha em ~/.pgpass")
                                     .arg(location.text, error.databaseText().trimmed())};
     }
     // SQLite: readers do not wait for a writer, and a crash loses no
@@ -213,12 +225,12 @@ LibraryResult<std::unique_ptr<PanelLibrary>> PanelLibrary::Open(const LibraryLoc
     if (dialect == SqlDialect::Sqlite) settings << QStringLiteral("PRAGMA foreign_keys=ON") << QStringLiteral("PRAGMA synchronous=FULL");
     for (const QString& setting : settings) {
         if (Statement statement(db, setting); !statement.Ok()) {
-            return Result{{}, QStringLiteral("cannot open the library %1: %2").arg(location.text, library->Why(statement.Error()))};
+            return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(statement.Error()))};
         }
     }
     if (dialect == SqlDialect::Sqlite && file.readOnly.isEmpty()) {
         if (const QSqlError error = UseWriteAheadLog(db); error.type() != QSqlError::NoError) {
-            return Result{{}, QStringLiteral("cannot open the library %1: %2").arg(location.text, library->Why(error))};
+            return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(error))};
         }
     }
     const SchemaTarget target{dialect, location.text,
@@ -258,22 +270,22 @@ std::optional<QString> SnapshotProblem(const PanelBackup& backup, const Snapshot
     const QDateTime takenTime = TakenTime(backup);
     const QString taken = TimeText(takenTime);
     if (!takenTime.isValid() || takenTime < EarliestSnapshotTime()) {
-        return QStringLiteral("its time (%1) is before %2: check the backup's time (\"taken\") and the clock of the "
-                              "computer that took it")
+        return LibraryText::tr("a sua hora (%1) é anterior a %2: verifique a hora da cópia (\"taken\") e o relógio "
+                               "do computador que a fez")
             .arg(takenTime.isValid() ? taken : QStringLiteral("none"), TimeText(EarliestSnapshotTime()));
     }
     if (takenTime > now.addDays(1)) {
-        return QStringLiteral("its time (%1) is more than a day after this computer's clock (%2): check the backup's "
-                              "time (\"taken\") and the clocks of both computers")
+        return LibraryText::tr("a sua hora (%1) está mais de um dia à frente do relógio deste computador (%2): "
+                               "verifique a hora da cópia (\"taken\") e os relógios dos dois computadores")
             .arg(taken, TimeText(now));
     }
     if (meta.takenBy.size() > kMaxCustomerLength) {
-        return QStringLiteral("the name of who took it is %1 characters long; at most %2 are kept")
+        return LibraryText::tr("o nome de quem a fez tem %1 caracteres; no máximo %2 são guardados")
             .arg(meta.takenBy.size())
             .arg(kMaxCustomerLength);
     }
     if (meta.note.size() > kMaxNotesLength) {
-        return QStringLiteral("its note is %1 characters long; at most %2 are kept").arg(meta.note.size()).arg(kMaxNotesLength);
+        return LibraryText::tr("a sua observação tem %1 caracteres; no máximo %2 são guardados").arg(meta.note.size()).arg(kMaxNotesLength);
     }
     return std::nullopt;
 }
@@ -284,7 +296,7 @@ QDateTime EarliestSnapshotTime() { return QDateTime(QDate(2000, 1, 1), QTime(0, 
 
 LibraryResult<Done> PanelLibrary::RecordSeen(const Identification& panel, const QDateTime& when)
 {
-    const QString what = QStringLiteral("cannot record panel %1").arg(panel.serial);
+    const QString what = LibraryText::tr("não é possível registrar a central %1").arg(panel.serial);
     if (const auto problem = ReadOnlyProblem(what)) return Fail<Done>(*problem);
     Transaction transaction(QSqlDatabase::database(connection_), DialectOf(location_));
     if (!transaction.Began() || !UpsertPanel(transaction, panel, when, Sighting::Real).Ok() || !transaction.Commit()) {
@@ -295,7 +307,7 @@ LibraryResult<Done> PanelLibrary::RecordSeen(const Identification& panel, const 
 
 LibraryResult<SnapshotInfo> PanelLibrary::StoreSnapshot(const PanelBackup& backup, const SnapshotMeta& meta)
 {
-    const QString what = QStringLiteral("the snapshot of panel %1 was not stored").arg(backup.panel.serial);
+    const QString what = LibraryText::tr("o snapshot da central %1 não foi guardado").arg(backup.panel.serial);
     const QDateTime now = meta.now.isValid() ? meta.now.toUTC() : QDateTime::currentDateTimeUtc();
     if (const auto problem = SnapshotProblem(backup, meta, now)) return Fail<SnapshotInfo>(what + QStringLiteral(": ") + *problem);
     if (const auto problem = ReadOnlyProblem(what)) return Fail<SnapshotInfo>(*problem);
@@ -338,9 +350,9 @@ LibraryResult<SnapshotInfo> PanelLibrary::StoreSnapshot(const PanelBackup& backu
         if (!IsNumberTaken(error, dialect)) break;
     }
     if (!db.isOpen()) {
-        return Fail<SnapshotInfo>(Failure(what, QStringLiteral("the connection to the library was lost (%1); the team "
-                                                               "library's server cannot be reached: check the network "
-                                                               "and save again")
+        return Fail<SnapshotInfo>(Failure(what, LibraryText::tr("a conexão com a biblioteca caiu (%1); não é "
+                                                                "possível chegar ao servidor da biblioteca da "
+                                                                "equipe: verifique a rede e salve de novo")
                                                     .arg(error.text().trimmed())));
     }
     return Fail<SnapshotInfo>(Failure(what, Why(error)));
@@ -363,7 +375,7 @@ LibraryResult<std::vector<PanelRecord>> PanelLibrary::Panels(const QString& sear
     sql += QStringLiteral(" ORDER BY p.last_seen DESC, p.serial");
     Statement select(db, sql, values);
     if (!select.Ok()) {
-        return Fail<std::vector<PanelRecord>>(Failure(QStringLiteral("cannot list the panels"), select.Error().text()));
+        return Fail<std::vector<PanelRecord>>(Failure(LibraryText::tr("não é possível listar as centrais"), select.Error().text()));
     }
     std::vector<PanelRecord> panels;
     while (select.Query().next()) panels.push_back(PanelFrom(select.Query()));
@@ -377,7 +389,7 @@ LibraryResult<std::optional<PanelRecord>> PanelLibrary::Panel(quint32 serial)
                      {static_cast<qint64>(serial)});
     if (!select.Ok()) {
         return Fail<std::optional<PanelRecord>>(
-            Failure(QStringLiteral("cannot read panel %1").arg(serial), select.Error().text()));
+            Failure(LibraryText::tr("não é possível ler a central %1").arg(serial), select.Error().text()));
     }
     if (!select.Query().next()) return {std::optional<PanelRecord>{}, {}};
     return {PanelFrom(select.Query()), {}};
@@ -385,7 +397,7 @@ LibraryResult<std::optional<PanelRecord>> PanelLibrary::Panel(quint32 serial)
 
 LibraryResult<Done> PanelLibrary::CheckWritable()
 {
-    const QString what = QStringLiteral("the library cannot keep a snapshot");
+    const QString what = LibraryText::tr("a biblioteca não pode guardar um snapshot");
     if (const auto problem = ReadOnlyProblem(what)) return Fail<Done>(*problem);
     const SqlDialect dialect = DialectOf(location_);
     QSqlDatabase db = QSqlDatabase::database(connection_);
@@ -400,8 +412,8 @@ LibraryResult<Done> PanelLibrary::CheckWritable()
                                         " AND has_table_privilege('panels', 'UPDATE')"));
     if (!rights.Ok() || !rights.Query().next()) return Fail<Done>(Failure(what, Why(rights.Error())));
     if (!rights.Query().value(0).toBool()) {
-        return Fail<Done>(Failure(what, QStringLiteral("your database user may not add snapshots; ask the library's "
-                                                       "administrator")));
+        return Fail<Done>(Failure(what, LibraryText::tr("o seu usuário do banco não tem permissão para adicionar "
+                                                        "snapshots; fale com o administrador da biblioteca")));
     }
     return {Done{}, {}};
 }
@@ -409,9 +421,9 @@ LibraryResult<Done> PanelLibrary::CheckWritable()
 LibraryResult<Done> PanelLibrary::SetInstallerFields(quint32 serial, const InstallerFields& fields)
 {
     if (const auto problem = CheckInstallerFields(fields)) {
-        return Fail<Done>(QStringLiteral("the fields of panel %1 were not saved: %2").arg(serial).arg(*problem));
+        return Fail<Done>(LibraryText::tr("os campos da central %1 não foram salvos: %2").arg(serial).arg(*problem));
     }
-    const QString what = QStringLiteral("cannot save the fields of panel %1").arg(serial);
+    const QString what = LibraryText::tr("não é possível salvar os campos da central %1").arg(serial);
     if (const auto problem = ReadOnlyProblem(what)) return Fail<Done>(*problem);
     QSqlDatabase db = QSqlDatabase::database(connection_);
     Statement update(db,
@@ -420,7 +432,7 @@ LibraryResult<Done> PanelLibrary::SetInstallerFields(quint32 serial, const Insta
                       static_cast<qint64>(serial)});
     if (!update.Ok()) return Fail<Done>(Failure(what, Why(update.Error())));
     if (update.Query().numRowsAffected() == 0) {
-        return Fail<Done>(QStringLiteral("panel %1 is not in the library %2").arg(serial).arg(location_.text));
+        return Fail<Done>(LibraryText::tr("a central %1 não está na biblioteca %2").arg(serial).arg(location_.text));
     }
     return {Done{}, {}};
 }
@@ -434,7 +446,7 @@ LibraryResult<std::vector<SnapshotInfo>> PanelLibrary::History(quint32 serial)
                      {static_cast<qint64>(serial)});
     if (!select.Ok()) {
         return Fail<std::vector<SnapshotInfo>>(
-            Failure(QStringLiteral("cannot read the history of panel %1").arg(serial), select.Error().text()));
+            Failure(LibraryText::tr("não é possível ler o histórico da central %1").arg(serial), select.Error().text()));
     }
     std::vector<SnapshotInfo> history;
     QSqlQuery& query = select.Query();
@@ -458,14 +470,14 @@ LibraryResult<PanelBackup> PanelLibrary::Snapshot(quint32 serial, int number)
                                 : QVariantList{static_cast<qint64>(serial)});
     const QString name = number > 0 ? QStringLiteral("%1@%2").arg(serial).arg(number) : QString::number(serial);
     if (!select.Ok()) {
-        return Fail<PanelBackup>(Failure(QStringLiteral("cannot read snapshot %1").arg(name), select.Error().text()));
+        return Fail<PanelBackup>(Failure(LibraryText::tr("não é possível ler o snapshot %1").arg(name), select.Error().text()));
     }
     if (!select.Query().next()) {
-        return Fail<PanelBackup>(QStringLiteral("the library %1 holds no snapshot %2").arg(location_.text, name));
+        return Fail<PanelBackup>(LibraryText::tr("a biblioteca %1 não tem o snapshot %2").arg(location_.text, name));
     }
     BackupParse parse = BackupFromJson(select.Query().value(1).toByteArray());
     if (!parse.backup) {
-        return Fail<PanelBackup>(QStringLiteral("snapshot %1@%2 in the library %3 is damaged: %4")
+        return Fail<PanelBackup>(LibraryText::tr("o snapshot %1@%2 na biblioteca %3 está danificado: %4")
                                      .arg(serial)
                                      .arg(select.Query().value(0).toInt())
                                      .arg(location_.text, parse.error));

@@ -1,8 +1,14 @@
 #include "library/snapshot_reference.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
+
+// The context of the texts of this file.
+class ReferenceText {
+    Q_DECLARE_TR_FUNCTIONS(SnapshotReference)
+};
 
 // The text as it may be repeated in a message: short, with every control
 // character shown as an escape.
@@ -27,18 +33,19 @@ ReferenceParse ParseSnapshotReference(const QString& text)
     const QString trimmed = text.trimmed();
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch()) {
-        return {std::nullopt, QStringLiteral("%1 names no snapshot; give SERIAL or SERIAL@N").arg(Quoted(text))};
+        return {std::nullopt, ReferenceText::tr("%1 não indica nenhum snapshot; dê SERIAL ou SERIAL@N").arg(Quoted(text))};
     }
     bool ok = false;
     const qulonglong serial = match.captured(1).toULongLong(&ok);
     if (!ok || match.captured(1).size() > 10 || serial > 0xFFFFFFFFull) {
-        return {std::nullopt, QStringLiteral("%1 names no snapshot: a serial number is 0 to 4294967295").arg(Quoted(text))};
+        return {std::nullopt, ReferenceText::tr("%1 não indica nenhum snapshot: um número de serial vai de 0 a "
+                                                "4294967295").arg(Quoted(text))};
     }
     if (!match.hasCaptured(2)) return {SnapshotReference{static_cast<quint32>(serial), 0}, {}};
     static const QRegularExpression number(QStringLiteral("^[1-9]\\d{0,8}$"));
     if (!number.match(match.captured(2)).hasMatch()) {
-        return {std::nullopt, QStringLiteral("%1 names no snapshot: after @ comes a snapshot's number, 1 or more "
-                                             "(SERIAL alone is the latest)")
+        return {std::nullopt, ReferenceText::tr("%1 não indica nenhum snapshot: depois de @ vem o número de um "
+                                                "snapshot, 1 ou mais (SERIAL sozinho é o mais recente)")
                                   .arg(Quoted(text))};
     }
     return {SnapshotReference{static_cast<quint32>(serial), match.captured(2).toInt()}, {}};

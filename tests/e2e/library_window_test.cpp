@@ -3,13 +3,17 @@
 // snapshots, export one, import a backup file, write a report; and a
 // library file that is not one, reported and left untouched.
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
+#include "app/language.h"
 #include "core/config/panel_backup.h"
 #include "jobs/job_gate.h"
 #include "ui/firmware/form_atualizacao.h"
@@ -56,6 +60,8 @@ private slots:
     void keepsThePanelBeforeAFirmwareUpdate();
     void closingTheWindowDuringASaveCancelsIt();
     void theSnapshotBeforeAnUpdateCanBeCancelled();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 void LibraryWindowTest::browsesComparesExportsImportsAndReports()
@@ -175,7 +181,7 @@ void LibraryWindowTest::aFileThatIsNoLibraryIsLeftAlone()
     const QStringList boxes = tool.dialogs.Texts();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith("Não foi possível abrir a biblioteca") && boxes[0].contains(location) &&
-                 boxes[0].contains("damaged or is not a library"),
+                 boxes[0].contains("danificada ou não é uma biblioteca"),
              qPrintable(boxes[0]));
     QCOMPARE(FileBytes(location), garbage);
     QCOMPARE(tool.App().LibraryWindow().findChild<QTableWidget*>("GridCentrais")->rowCount(), 0);
@@ -308,6 +314,67 @@ void LibraryWindowTest::theSnapshotBeforeAnUpdateCanBeCancelled()
     QVERIFY(start->isEnabled());
     QVERIFY(!firmware.Machine().UpdateRunning());
     QCOMPARE(tool.dialogs.Texts(), QStringList{});
+}
+
+// Rows: a language, a control by its objectName (a grid: its first column's
+// header), and its text; Portuguese is the window as it was specified.
+void LibraryWindowTest::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    const struct {
+        const char* control;
+        const char* portuguese;
+        const char* spanish;
+        const char* english;
+    } rows[] = {
+        {"FormBiblioteca", "Biblioteca de centrais", "Biblioteca de centrales", "Panel library"},
+        {"BtnSalvarCentral", "Salvar configuração da central", "Guardar configuración de la central",
+         "Save the panel's configuration"},
+        {"BtnRestaurar", "Restaurar na central", "Restaurar en la central", "Restore to the panel"},
+        {"BtnRelatorio", "Relatório…", "Informe…", "Report…"},
+        {"CheckRf", "Incluir sensores RF", "Incluir sensores RF", "Include RF sensors"},
+        {"GridDiferencas", "Onde", "Dónde", "Where"},
+    };
+    for (const auto& row : rows) {
+        for (const char* language : {"C", "pt_BR"}) {
+            QTest::addRow("%s %s", language, row.control) << language << row.control << QString::fromUtf8(row.portuguese);
+        }
+        QTest::addRow("es %s", row.control) << "es" << row.control << QString::fromUtf8(row.spanish);
+        QTest::addRow("en %s", row.control) << "en" << row.control << QString::fromUtf8(row.english);
+    }
+}
+
+void LibraryWindowTest::textsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const QLocale before;
+    // C: no language chosen at all, no catalogue installed.
+    const std::vector<QTranslator*> installed =
+        language == "C" ? std::vector<QTranslator*>{}
+                        : ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language));
+    const auto restore = qScopeGuard([&] {
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before);
+    });
+    ToolHarness tool;
+    tool.Start();
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    QString shown;
+    if (window.objectName() == control) {
+        shown = window.windowTitle();
+    } else if (auto* grid = window.findChild<QTableWidget*>(control)) {
+        shown = grid->horizontalHeaderItem(0)->text();
+    } else if (auto* button = window.findChild<QAbstractButton*>(control)) {
+        shown = button->text();
+    }
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(LibraryWindowTest)

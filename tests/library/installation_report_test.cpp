@@ -11,8 +11,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
+#include "app/language.h"
 #include "core/bytes/text_controls.h"
 #include "core/config/panel_backup.h"
 #include "core/rf/rf_sensor_record.h"
@@ -190,6 +193,7 @@ private slots:
     void aSmallReportIsAsItsGoldenCopy();
     void headingsKeepTheirTablesAndTheLinesToSignTheirSection();
     void theNewestKeptWithoutSensorsNamesAnOlderOneWithThem();
+    void aSpanishReportSpeaksSpanishThroughout();
 };
 
 void InstallationReportTest::aReportHoldsThePanelPageByPage()
@@ -417,6 +421,39 @@ void InstallationReportTest::theNewestKeptWithoutSensorsNamesAnOlderOneWithThem(
     QVERIFY(PdfText(input).simplified().contains(QStringLiteral(
         "Esta configuração (2024011501@2), a mais recente, foi guardada automaticamente antes de uma restauração, "
         "sem os sensores RF. A configuração 2024011501@1, lida em 01/12/2026 10:00, tem os sensores RF.")));
+}
+
+// Under Spanish every heading and caption of the report's own is Spanish,
+// none is left in Portuguese, and dates are as Spanish writes them.
+void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
+{
+    const QLocale before;
+    const std::vector<QTranslator*> installed = ApplyLanguage(*QCoreApplication::instance(), Language::Spanish);
+    const auto restore = qScopeGuard([&] {
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before);
+    });
+    ReportInput input = SmallInput();
+    input.snapshot.rf = RfSensorTable{};
+    input.previous = input.snapshot;
+    const QString html = QString::fromUtf8(ReportHtml(input));
+    for (const char* spanish : {"<html lang=\"es\">", "<title>Informe de instalación 2024011501</title>",
+                                "<h1>Informe de instalación</h1>", "Configuración leída el", "Dirección", "Observaciones",
+                                "<h2>Cambios desde la configuración anterior</h2>", "Ningún sensor registrado.",
+                                "Ningún cambio.", "(modelo 51) · N.º de serie 2024011501"}) {
+        QVERIFY2(html.contains(QString::fromUtf8(spanish)), spanish);
+    }
+    for (const char* portuguese : {"Relatório", "Configuração", "Endereço", "Observações", "Alterações", "Nenhum",
+                                   "Nenhuma", "pt-BR"}) {
+        QVERIFY2(!html.contains(QString::fromUtf8(portuguese)), portuguese);
+    }
+    // Taken 10 December 2026 at 14:05, printed the 11th (UTC): day, month, a
+    // two-digit year, and the hour without a leading zero.
+    QVERIFY2(html.contains("<td>10/12/26 14:05</td>") && html.contains("<td>11/12/26</td>"), qPrintable(html));
+    QVERIFY(!html.contains("10/12/2026"));
 }
 
 QTEST_MAIN(InstallationReportTest)

@@ -16,6 +16,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "app/language.h"
 #include "library/panel_library.h"
 #include "sample_backup.h"
 
@@ -47,6 +48,8 @@ LibraryResult<SnapshotInfo> Store(PanelLibrary& library, int minute)
 class LibraryFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    // Its messages are checked as they read in English.
+    void initTestCase() { ApplyLanguage(*QCoreApplication::instance(), Language::English); }
     void foldersAndFilesArePrivateWhateverTheUmask();
     void aFolderThatWasThereIsLeftAsItIs_data();
     void aFolderThatWasThereIsLeftAsItIs();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/language.h"
 #include "library/library_location.h"
 
 #ifdef Q_OS_UNIX
@@ -20,6 +21,8 @@
 class LibraryLocationTest : public QObject {
     Q_OBJECT
 private slots:
+    // Its messages are checked as they read in English.
+    void initTestCase() { ApplyLanguage(*QCoreApplication::instance(), Language::English); }
     void parses_data();
     void parses();
     void refusesWithoutRepeatingSecrets_data();

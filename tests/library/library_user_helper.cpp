@@ -7,12 +7,15 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "app/language.h"
 #include "library/panel_library.h"
 #include "sample_backup.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Speaks as the test that reads it expects: English.
+    ApplyLanguage(app, Language::English);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) return 2;
     QTextStream out(stdout);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/language.h"
 #include "library/library_schema.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
@@ -28,6 +29,8 @@ SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual, const QString&
 class PanelLibraryTest : public QObject {
     Q_OBJECT
 private slots:
+    // Its messages are checked as they read in English.
+    void initTestCase() { ApplyLanguage(*QCoreApplication::instance(), Language::English); }
 
     void storesHistoryAndFindsPanels_data() { Backends(); }
     void storesHistoryAndFindsPanels();

@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/language.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
 #include "sample_backup.h"
@@ -51,6 +52,8 @@ QByteArray StandardErrorOf(const std::function<void()>& work)
 class SnapshotRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    // Its messages are checked as they read in English.
+    void initTestCase() { ApplyLanguage(*QCoreApplication::instance(), Language::English); }
     void manyProgramsOpenANewLibraryAtOnce_data() { LibraryBackends::AddRows(); }
     void manyProgramsOpenANewLibraryAtOnce();
     void aRoleWithoutRightsIsToldOnceAndQuietly();

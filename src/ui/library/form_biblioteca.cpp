@@ -63,7 +63,7 @@ void SetRow(QTableWidget* grid, int row, const QStringList& cells)
     }
 }
 
-QString LocalTime(const QDateTime& time) { return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+QString LocalTime(const QDateTime& time) { return ShownDateTime(time); }
 
 QString Version(int version) { return QString::fromStdString(VersionText(static_cast<std::uint8_t>(version))); }
 
@@ -73,7 +73,7 @@ TFormBiblioteca::TFormBiblioteca(PanelSession& session, Dialogs& dialogs, const 
     : QDialog(parent), session_(session), dialogs_(dialogs), clock_(clock)
 {
     setObjectName(QStringLiteral("FormBiblioteca"));
-    setWindowTitle(QStringLiteral("Biblioteca de centrais"));
+    setWindowTitle(tr("Biblioteca de centrais"));
     job_ = new PanelJob(session_, clock_, this);
     BuildLayout();
     connect(job_, &PanelJob::Progress, this, &TFormBiblioteca::JobProgress);
@@ -95,13 +95,13 @@ void TFormBiblioteca::BuildLayout()
     auto* layout = new QVBoxLayout(this);
 
     auto* locationRow = new QHBoxLayout;
-    locationRow->addWidget(new QLabel(QStringLiteral("Biblioteca:"), this));
+    locationRow->addWidget(new QLabel(tr("Biblioteca:"), this));
     locationEdit_ = new QLineEdit(this);
     locationEdit_->setObjectName(QStringLiteral("EditLocal"));
-    locationEdit_->setToolTip(QStringLiteral("Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe "
-                                             "(a senha fica em ~/.pgpass)"));
+    locationEdit_->setToolTip(tr("Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe "
+                                 "(a senha fica em ~/.pgpass)"));
     locationRow->addWidget(locationEdit_, 1);
-    QPushButton* useLocation = MakeNamedButton(QStringLiteral("BtnUsarLocal"), QStringLiteral("Usar"), this);
+    QPushButton* useLocation = MakeNamedButton(QStringLiteral("BtnUsarLocal"), tr("Usar"), this);
     connect(useLocation, &QPushButton::clicked, this, &TFormBiblioteca::UseLocationClick);
     locationRow->addWidget(useLocation);
     layout->addLayout(locationRow);
@@ -112,13 +112,12 @@ void TFormBiblioteca::BuildLayout()
 
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName(QStringLiteral("EditBusca"));
-    searchEdit_->setPlaceholderText(QStringLiteral("Buscar por serial, cliente ou endereço"));
+    searchEdit_->setPlaceholderText(tr("Buscar por serial, cliente ou endereço"));
     connect(searchEdit_, &QLineEdit::textChanged, this, &TFormBiblioteca::SearchChanged);
     layout->addWidget(searchEdit_);
 
     panelGrid_ = NamedGrid(QStringLiteral("GridCentrais"),
-                           {QStringLiteral("Serial"), QStringLiteral("Modelo"), QStringLiteral("Versão"),
-                            QStringLiteral("Vista em"), QStringLiteral("Cliente")},
+                           {tr("Serial"), tr("Modelo"), tr("Versão"), tr("Vista em"), tr("Cliente")},
                            this);
     panelGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(panelGrid_, &QTableWidget::itemSelectionChanged, this, &TFormBiblioteca::PanelSelected);
@@ -135,38 +134,37 @@ void TFormBiblioteca::BuildLayout()
     notesEdit_ = new QPlainTextEdit(this);
     notesEdit_->setObjectName(QStringLiteral("MemoObservacoes"));
     notesEdit_->setMaximumHeight(60);
-    fields->addWidget(new QLabel(QStringLiteral("Cliente:"), this), 0, 0);
+    fields->addWidget(new QLabel(tr("Cliente:"), this), 0, 0);
     fields->addWidget(customerEdit_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Endereço:"), this), 1, 0);
+    fields->addWidget(new QLabel(tr("Endereço:"), this), 1, 0);
     fields->addWidget(addressEdit_, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Observações:"), this), 2, 0);
+    fields->addWidget(new QLabel(tr("Observações:"), this), 2, 0);
     fields->addWidget(notesEdit_, 2, 1);
-    saveCustomerButton_ = MakeNamedButton(QStringLiteral("BtnSalvarDados"), QStringLiteral("Salvar dados do cliente"), this);
+    saveCustomerButton_ = MakeNamedButton(QStringLiteral("BtnSalvarDados"), tr("Salvar dados do cliente"), this);
     connect(saveCustomerButton_, &QPushButton::clicked, this, &TFormBiblioteca::SaveCustomerClick);
     fields->addWidget(saveCustomerButton_, 3, 1, Qt::AlignRight);
     layout->addLayout(fields);
 
     snapshotGrid_ = NamedGrid(QStringLiteral("GridRetratos"),
-                              {QStringLiteral("Nº"), QStringLiteral("Data"), QStringLiteral("Versão"), QStringLiteral("Por"),
-                               QStringLiteral("Motivo"), QStringLiteral("Observação")},
+                              {tr("Nº"), tr("Data"), tr("Versão"), tr("Por"), tr("Motivo"), tr("Observação")},
                               this);
     snapshotGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(snapshotGrid_, 2);
 
     // The connected panel: saved, compared, restored.
     auto* panelRow = new QHBoxLayout;
-    QPushButton* savePanel = MakeNamedButton(QStringLiteral("BtnSalvarCentral"), QStringLiteral("Salvar configuração da central"), this);
+    QPushButton* savePanel = MakeNamedButton(QStringLiteral("BtnSalvarCentral"), tr("Salvar configuração da central"), this);
     connect(savePanel, &QPushButton::clicked, this, &TFormBiblioteca::SavePanelClick);
-    rfCheck_ = new QCheckBox(QStringLiteral("Incluir sensores RF"), this);
+    rfCheck_ = new QCheckBox(tr("Incluir sensores RF"), this);
     rfCheck_->setObjectName(QStringLiteral("CheckRf"));
     installerEdit_ = new QLineEdit(SystemUserName(), this);
     installerEdit_->setObjectName(QStringLiteral("EditInstalador"));
     noteEdit_ = new QLineEdit(this);
     noteEdit_->setObjectName(QStringLiteral("EditNota"));
-    noteEdit_->setPlaceholderText(QStringLiteral("Observação"));
+    noteEdit_->setPlaceholderText(tr("Observação"));
     panelRow->addWidget(savePanel);
     panelRow->addWidget(rfCheck_);
-    panelRow->addWidget(new QLabel(QStringLiteral("Instalador:"), this));
+    panelRow->addWidget(new QLabel(tr("Instalador:"), this));
     panelRow->addWidget(installerEdit_);
     panelRow->addWidget(noteEdit_, 1);
     layout->addLayout(panelRow);
@@ -179,36 +177,35 @@ void TFormBiblioteca::BuildLayout()
     jobLabel_ = new QLabel(this);
     jobLabel_->setObjectName(QStringLiteral("LabelTarefa"));
     jobRow->addWidget(jobLabel_);
-    cancelJobButton_ = MakeNamedButton(QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"), this);
+    cancelJobButton_ = MakeNamedButton(QStringLiteral("BtnCancelar"), tr("Cancelar"), this);
     cancelJobButton_->setEnabled(false);
     connect(cancelJobButton_, &QPushButton::clicked, this, &TFormBiblioteca::CancelJob);
     jobRow->addWidget(cancelJobButton_);
     layout->addLayout(jobRow);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* comparePanel = MakeNamedButton(QStringLiteral("BtnCompararCentral"), QStringLiteral("Comparar com a central"), this);
+    QPushButton* comparePanel = MakeNamedButton(QStringLiteral("BtnCompararCentral"), tr("Comparar com a central"), this);
     connect(comparePanel, &QPushButton::clicked, this, &TFormBiblioteca::ComparePanelClick);
-    QPushButton* restore = MakeNamedButton(QStringLiteral("BtnRestaurar"), QStringLiteral("Restaurar na central"), this);
+    QPushButton* restore = MakeNamedButton(QStringLiteral("BtnRestaurar"), tr("Restaurar na central"), this);
     connect(restore, &QPushButton::clicked, this, &TFormBiblioteca::RestoreClick);
     buttons->addWidget(comparePanel);
     buttons->addWidget(restore);
     panelButtons_ = {savePanel, comparePanel, restore};
-    compareButton_ = MakeNamedButton(QStringLiteral("BtnComparar"), QStringLiteral("Comparar"), this);
-    compareButton_->setToolTip(QStringLiteral("Selecione duas configurações para compará-las"));
+    compareButton_ = MakeNamedButton(QStringLiteral("BtnComparar"), tr("Comparar"), this);
+    compareButton_->setToolTip(tr("Selecione duas configurações para compará-las"));
     connect(compareButton_, &QPushButton::clicked, this, &TFormBiblioteca::CompareClick);
-    exportButton_ = MakeNamedButton(QStringLiteral("BtnExportar"), QStringLiteral("Exportar…"), this);
+    exportButton_ = MakeNamedButton(QStringLiteral("BtnExportar"), tr("Exportar…"), this);
     connect(exportButton_, &QPushButton::clicked, this, &TFormBiblioteca::ExportClick);
-    QPushButton* importButton = MakeNamedButton(QStringLiteral("BtnImportar"), QStringLiteral("Importar…"), this);
+    QPushButton* importButton = MakeNamedButton(QStringLiteral("BtnImportar"), tr("Importar…"), this);
     connect(importButton, &QPushButton::clicked, this, &TFormBiblioteca::ImportClick);
-    reportButton_ = MakeNamedButton(QStringLiteral("BtnRelatorio"), QStringLiteral("Relatório…"), this);
+    reportButton_ = MakeNamedButton(QStringLiteral("BtnRelatorio"), tr("Relatório…"), this);
     connect(reportButton_, &QPushButton::clicked, this, &TFormBiblioteca::ReportClick);
     for (QPushButton* button : {compareButton_, exportButton_, importButton, reportButton_}) buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
     differenceGrid_ = NamedGrid(QStringLiteral("GridDiferencas"),
-                                {QStringLiteral("Onde"), QStringLiteral("Campo"), QStringLiteral("Antes"),
-                                 QStringLiteral("Depois")},
+                                {tr("Onde"), tr("Campo"), tr("Antes"), tr("Depois")},
                                 this);
     layout->addWidget(differenceGrid_, 2);
     // Within a 1366x768 screen, with room for the taskbar and the title.
@@ -222,14 +219,14 @@ void TFormBiblioteca::UseLibrary(const LibraryLocation& location, bool quiet)
     locationEdit_->setText(location.given);
     auto opened = PanelLibrary::Open(location);
     if (!opened.Ok()) {
-        locationLabel_->setText(QStringLiteral("Biblioteca indisponível."));
-        if (!quiet) dialogs_.Error(this, QStringLiteral("Não foi possível abrir a biblioteca: %1").arg(opened.error));
+        locationLabel_->setText(tr("Biblioteca indisponível."));
+        if (!quiet) dialogs_.Error(this, tr("Não foi possível abrir a biblioteca: %1").arg(opened.error));
     } else {
         library_ = std::move(*opened.value);
         seen_ = std::make_unique<SeenRecorder>(*library_, clock_);
         const QStringList lines{location.kind == LibraryLocation::Kind::Sqlite
-                              ? QStringLiteral("Biblioteca neste computador: %1").arg(location.text)
-                              : QStringLiteral("Biblioteca da equipe: %1").arg(location.text)};
+                              ? tr("Biblioteca neste computador: %1").arg(location.text)
+                              : tr("Biblioteca da equipe: %1").arg(location.text)};
         locationLabel_->setText((lines + library_->Notices()).join(QLatin1Char('\n')));
     }
     FillPanels();
@@ -239,7 +236,7 @@ void TFormBiblioteca::UseLocationClick()
 {
     const LocationParse parse = ParseLibraryLocation(locationEdit_->text());
     if (!parse.location) {
-        dialogs_.Error(this, QStringLiteral("Local da biblioteca inválido: %1").arg(parse.error));
+        dialogs_.Error(this, tr("Local da biblioteca inválido: %1").arg(parse.error));
         return;
     }
     UseLibrary(*parse.location);
@@ -346,8 +343,8 @@ void TFormBiblioteca::SaveCustomerClick()
     // A text edit has no length of its own: the notes are checked here, and
     // nothing typed is cut away.
     if (const qsizetype length = notesEdit_->toPlainText().size(); length > kMaxNotesLength) {
-        dialogs_.Error(this, QStringLiteral("As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não "
-                                            "foram salvos.")
+        dialogs_.Error(this, tr("As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não "
+                                "foram salvos.")
                                  .arg(length)
                                  .arg(kMaxNotesLength));
         notesEdit_->setFocus();
@@ -356,7 +353,7 @@ void TFormBiblioteca::SaveCustomerClick()
     const auto saved = library_->SetInstallerFields(
         *serial, {customerEdit_->text(), addressEdit_->text(), notesEdit_->toPlainText()});
     if (!saved.Ok()) {
-        dialogs_.Error(this, QStringLiteral("Os dados do cliente não foram salvos: %1").arg(saved.error));
+        dialogs_.Error(this, tr("Os dados do cliente não foram salvos: %1").arg(saved.error));
         return;
     }
     FillPanels();
@@ -366,7 +363,7 @@ void TFormBiblioteca::CompareClick()
 {
     const std::vector<SnapshotInfo> chosen = SelectedSnapshots();
     if (!library_ || chosen.size() != 2) {
-        dialogs_.Information(this, QStringLiteral("Selecione duas configurações da lista para compará-las."));
+        dialogs_.Information(this, tr("Selecione duas configurações da lista para compará-las."));
         return;
     }
     const auto before = library_->Snapshot(chosen[0].serial, chosen[0].number);
@@ -390,7 +387,7 @@ void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const PanelBack
                 QString::fromStdString(ShownValue(change.caption, change.before, change.secret, false)),
                 QString::fromStdString(ShownValue(change.caption, change.after, change.secret, false))});
     }
-    if (differences.empty()) dialogs_.Information(this, QStringLiteral("As configurações são iguais."));
+    if (differences.empty()) dialogs_.Information(this, tr("As configurações são iguais."));
 }
 
 std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(const QString& selectFirst)
@@ -410,30 +407,30 @@ std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(c
 
 void TFormBiblioteca::ExportClick()
 {
-    const std::optional<ChosenSnapshot> chosen = ChooseSnapshot(QStringLiteral("Selecione uma configuração da lista para exportá-la."));
+    const std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para exportá-la."));
     if (!chosen) return;
     const QString path = dialogs_.SaveFileName(
         this, QStringLiteral("Central_%1_%2.json").arg(chosen->info.serial).arg(chosen->info.number));
     if (path.isEmpty()) return;
     if (const QString error = WriteBackupFile(path, chosen->backup); !error.isEmpty()) {
-        dialogs_.Error(this, QStringLiteral("O arquivo %1 não foi gravado: %2").arg(path, error));
+        dialogs_.Error(this, tr("O arquivo %1 não foi gravado: %2").arg(path, error));
     }
 }
 
 void TFormBiblioteca::ImportClick()
 {
     if (!library_) return;
-    const QString path = dialogs_.OpenFile(this, QStringLiteral("Cópia de configuração (*.json)"));
+    const QString path = dialogs_.OpenFile(this, tr("Cópia de configuração (*.json)"));
     if (path.isEmpty()) return;
     const BackupFileRead parse = ReadBackupFile(path);
     if (!parse.backup) {
-        dialogs_.Error(this, QStringLiteral("O arquivo %1 não foi importado: %2").arg(path, parse.error));
+        dialogs_.Error(this, tr("O arquivo %1 não foi importado: %2").arg(path, parse.error));
         return;
     }
     const auto stored = library_->StoreSnapshot(
         *parse.backup, MakeSnapshotMeta(QString(), SnapshotReason::Imported, QFileInfo(path).fileName(), clock_.Now()));
     if (!stored.Ok()) {
-        dialogs_.Error(this, QStringLiteral("O arquivo %1 não foi importado: %2").arg(path, stored.error));
+        dialogs_.Error(this, tr("O arquivo %1 não foi importado: %2").arg(path, stored.error));
         return;
     }
     searchEdit_->clear();
@@ -446,12 +443,12 @@ void TFormBiblioteca::ReportClick()
     const std::vector<SnapshotInfo> chosen = SelectedSnapshots();
     const std::optional<quint32> serial = SelectedSerial();
     if (!library_ || chosen.size() != 1 || !serial) {
-        dialogs_.Information(this, QStringLiteral("Selecione uma configuração da lista para o relatório."));
+        dialogs_.Information(this, tr("Selecione uma configuração da lista para o relatório."));
         return;
     }
     const ReportRequest request = RequestReport(*library_, *serial, chosen[0].number, clock_.Now());
     if (!request.input) {
-        dialogs_.Error(this, request.error.isEmpty() ? QStringLiteral("A configuração não está mais na biblioteca.")
+        dialogs_.Error(this, request.error.isEmpty() ? tr("A configuração não está mais na biblioteca.")
                                                      : request.error);
         return;
     }
@@ -462,11 +459,11 @@ void TFormBiblioteca::ReportClick()
     const std::string error =
         WriteFileAtomically(path.toStdString(), {pdf.bytes.constData(), static_cast<std::size_t>(pdf.bytes.size())});
     if (!error.empty()) {
-        dialogs_.Error(this, QStringLiteral("O relatório %1 não foi gravado: %2").arg(path, QString::fromStdString(error)));
+        dialogs_.Error(this, tr("O relatório %1 não foi gravado: %2").arg(path, QString::fromStdString(error)));
         return;
     }
-    if (dialogs_.Question(this, QStringLiteral("Relatório"),
-                          QStringLiteral("Relatório gravado em %1 (%2 páginas). Abrir agora?").arg(path).arg(pdf.pages))) {
+    if (dialogs_.Question(this, tr("Relatório"),
+                          tr("Relatório gravado em %1 (%2 páginas). Abrir agora?").arg(path).arg(pdf.pages))) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 }

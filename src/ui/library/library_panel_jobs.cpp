@@ -30,27 +30,32 @@ namespace {
 QString BlockNames(const std::vector<std::uint8_t>& ids)
 {
     QStringList list;
-    for (std::uint8_t id : ids) list << QStringLiteral("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id))).arg(id);
-    return list.isEmpty() ? QStringLiteral("nenhum") : list.join(QStringLiteral(", "));
+    for (std::uint8_t id : ids) {
+        list << TFormBiblioteca::tr("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id))).arg(id);
+    }
+    return list.isEmpty() ? TFormBiblioteca::tr("nenhum") : list.join(QStringLiteral(", "));
 }
 
 QString StopReason(WriteOutcome::Result result)
 {
     switch (result) {
-    case WriteOutcome::Result::ReadBackDiffers: return QStringLiteral("a leitura de volta não confere");
-    case WriteOutcome::Result::Refused: return QStringLiteral("a central recusou");
-    default: return QStringLiteral("sem resposta");
+    case WriteOutcome::Result::ReadBackDiffers:
+        return TFormBiblioteca::tr("a leitura de volta não confere");
+    case WriteOutcome::Result::Refused: return TFormBiblioteca::tr("a central recusou");
+    default: return TFormBiblioteca::tr("sem resposta");
     }
 }
 
 QString StageText(PanelJob::Stage stage)
 {
     switch (stage) {
-    case PanelJob::Stage::Identifying: return QStringLiteral("Identificando a central…");
-    case PanelJob::Stage::ReadingBlocks: return QStringLiteral("Lendo os blocos de configuração…");
-    case PanelJob::Stage::ReadingRf: return QStringLiteral("Lendo os sensores RF…");
-    case PanelJob::Stage::Storing: return QStringLiteral("Guardando na biblioteca…");
-    case PanelJob::Stage::Writing: return QStringLiteral("Gravando os blocos na central…");
+    case PanelJob::Stage::Identifying: return TFormBiblioteca::tr("Identificando a central…");
+    case PanelJob::Stage::ReadingBlocks:
+        return TFormBiblioteca::tr("Lendo os blocos de configuração…");
+    case PanelJob::Stage::ReadingRf: return TFormBiblioteca::tr("Lendo os sensores RF…");
+    case PanelJob::Stage::Storing: return TFormBiblioteca::tr("Guardando na biblioteca…");
+    case PanelJob::Stage::Writing:
+        return TFormBiblioteca::tr("Gravando os blocos na central…");
     }
     return {};
 }
@@ -112,7 +117,7 @@ void TFormBiblioteca::ShowStored(quint32 serial)
 void TFormBiblioteca::SavePanelClick()
 {
     if (!library_) {
-        dialogs_.Error(this, QStringLiteral("A biblioteca não está aberta: escolha o local da biblioteca."));
+        dialogs_.Error(this, tr("A biblioteca não está aberta: escolha o local da biblioteca."));
         return;
     }
     // A second click while a job runs starts nothing.
@@ -123,7 +128,7 @@ void TFormBiblioteca::SavePanelClick()
 void TFormBiblioteca::ComparePanelClick()
 {
     if (JobGate::Of(session_).Busy()) return;
-    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(QStringLiteral("Selecione uma configuração da lista para compará-la com a central."));
+    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para compará-la com a central."));
     if (!chosen || !job_->Read(chosen->backup.rf.has_value())) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Compare;
@@ -132,7 +137,7 @@ void TFormBiblioteca::ComparePanelClick()
 void TFormBiblioteca::RestoreClick()
 {
     if (JobGate::Of(session_).Busy()) return;
-    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(QStringLiteral("Selecione uma configuração da lista para restaurá-la na central."));
+    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para restaurá-la na central."));
     if (!chosen || !job_->PrepareRestore(chosen->backup)) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Prepare;
@@ -158,12 +163,12 @@ void TFormBiblioteca::TellReadFailed(const JobOutcome& outcome, const QString& n
 void TFormBiblioteca::Saved(const JobOutcome& outcome)
 {
     if (outcome.end != JobOutcome::End::Done) {
-        TellReadFailed(outcome, QStringLiteral("nada foi guardado."));
+        TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
     noteEdit_->clear();
     ShowStored(outcome.snapshot->serial);
-    dialogs_.Information(this, QStringLiteral("Configuração da central %1 salva na biblioteca (nº %2).")
+    dialogs_.Information(this, tr("Configuração da central %1 salva na biblioteca (nº %2).")
                                    .arg(outcome.snapshot->serial)
                                    .arg(outcome.snapshot->number));
 }
@@ -172,7 +177,7 @@ void TFormBiblioteca::ComparedWithPanel(const JobOutcome& outcome)
 {
     const std::optional<ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
     if (outcome.end != JobOutcome::End::Done) {
-        TellReadFailed(outcome, QStringLiteral("nada foi guardado."));
+        TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
     if (chosen && outcome.backup) ShowDifferences(chosen->backup, *outcome.backup);
@@ -183,25 +188,25 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
     if (!jobSnapshot_) return;
     const PanelBackup& saved = jobSnapshot_->backup;
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
-        dialogs_.Error(this, QStringLiteral("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
+        dialogs_.Error(this, tr("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
                                  .arg(QString::fromStdString(ModelDisplayName(saved.panel.model)),
                                       QString::fromStdString(ModelDisplayName(outcome.backup->panel.model))));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::BlockLength) {
         const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
-        dialogs_.Error(this, QStringLiteral("O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.")
+        dialogs_.Error(this, tr("O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.")
                                  .arg(refusal.block)
                                  .arg(refusal.savedLength)
                                  .arg(refusal.panelLength));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::NothingToWrite) {
-        dialogs_.Information(this, QStringLiteral("A central já tem esta configuração; nada a gravar."));
+        dialogs_.Information(this, tr("A central já tem esta configuração; nada a gravar."));
         return;
     }
     if (outcome.end != JobOutcome::End::Done) {
-        TellReadFailed(outcome, QStringLiteral("nada foi guardado."));
+        TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
     const PanelBackup& current = *outcome.backup;
@@ -215,12 +220,12 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
         const BlockEntry* entry = FindBlock(id);
         titles << (entry ? QString::fromUtf8(entry->title) : QString::number(id));
     }
-    QString question = QStringLiteral("Serão gravados na central %1 os blocos:\n%2\n\nA configuração atual da central "
-                                      "será guardada antes na biblioteca.")
+    QString question = tr("Serão gravados na central %1 os blocos:\n%2\n\nA configuração atual da central "
+                          "será guardada antes na biblioteca.")
                            .arg(current.panel.serial)
                            .arg(titles.join(QLatin1Char('\n')));
-    if (saved.rf && !saved.rf->empty()) question += QStringLiteral(" Os sensores RF não são restaurados.");
-    if (!dialogs_.Question(this, QStringLiteral("Restaurar na central"), question + QStringLiteral(" Continuar?"))) {
+    if (saved.rf && !saved.rf->empty()) question += tr(" Os sensores RF não são restaurados.");
+    if (!dialogs_.Question(this, tr("Restaurar na central"), question + tr(" Continuar?"))) {
         jobSnapshot_.reset();
         return;
     }
@@ -235,22 +240,22 @@ void TFormBiblioteca::Restored(const JobOutcome& outcome)
 {
     const std::optional<ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
     if (outcome.end == JobOutcome::End::StorageFailed) {
-        dialogs_.Error(this, QStringLiteral("A configuração atual da central não foi guardada na biblioteca: %1. Nada foi "
-                                            "gravado.")
+        dialogs_.Error(this, tr("A configuração atual da central não foi guardada na biblioteca: %1. Nada foi "
+                                "gravado.")
                                  .arg(outcome.storageError));
         return;
     }
     FillPanels();
     if (outcome.snapshot) SelectPanel(outcome.snapshot->serial);
     const WriteOutcome& written = outcome.written;
-    const QString report = QStringLiteral("Blocos gravados: %1. Não gravados: %2.")
+    const QString report = tr("Blocos gravados: %1. Não gravados: %2.")
                                .arg(BlockNames(written.written), BlockNames(written.notWritten));
     if (written.result == WriteOutcome::Result::Done) {
-        dialogs_.Information(this, QStringLiteral("Configuração restaurada na central. %1").arg(report));
+        dialogs_.Information(this, tr("Configuração restaurada na central. %1").arg(report));
         return;
     }
-    dialogs_.Error(this, QStringLiteral("A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que "
-                                        "ainda diferem são gravados.")
+    dialogs_.Error(this, tr("A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que "
+                            "ainda diferem são gravados.")
                              .arg(written.block)
                              .arg(StopReason(written.result), report));
 }
