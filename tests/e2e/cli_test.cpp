@@ -369,7 +369,7 @@ void CliTest::helpAndVersion()
 {
     CliBench bench;
     QCOMPARE(bench.Run({"--help"}), kDone);
-    QVERIFY2(bench.out.contains("  -v, --version        Show the version.\n"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("  -v, --version         Show the version.\n"), qPrintable(bench.out));
     QVERIFY(bench.out.endsWith(".\n"));
     QCOMPARE(bench.Run({"--version"}), kDone);
     QCOMPARE(bench.out, QStringLiteral("quorvel-cli 1.08\n"));
