@@ -77,7 +77,8 @@ void CliConnection::CatchInterrupt()
         if (interrupted_) return;
         interrupted_ = true;
         output_.Env().err << "quorvel-cli: "
-                          << tr("Ctrl-C: parando após a troca em curso; tecle Ctrl-C de novo para sair na hora") << '\n';
+                          << tr("Ctrl-C: parando após a troca em curso; tecle Ctrl-C de novo para sair na hora")
+                          << '\n';
         output_.Env().err.flush();
     });
 }
@@ -96,14 +97,15 @@ std::optional<int> CliConnection::OpenTrace()
     if (const auto refused = library_.RefuseLibraryFile(output_.Value("trace"))) return refused;
     trace_ = std::make_unique<FrameTraceFile>(output_.Env().clock);
     if (!trace_->Open(output_.Value("trace"))) {
-        return output_.Fail(ExitCode::BadFile, tr("não foi possível abrir o arquivo de rastreio %1: %2; escolha um caminho "
-                                                  "gravável")
-                                                   .arg(output_.Value("trace"), trace_->ErrorText()));
+        return output_.Fail(ExitCode::BadFile,
+                            tr("não foi possível abrir o arquivo de rastreio %1: %2; escolha um caminho "
+                               "gravável")
+                                .arg(output_.Value("trace"), trace_->ErrorText()));
     }
     QObject::connect(trace_.get(), &FrameTraceFile::Stopped, [this](const QString& reason) {
-        output_.Env().err << "quorvel-cli: "
-                          << tr("rastreio interrompido: não foi possível gravar %1: %2").arg(output_.Value("trace"), reason)
-                          << '\n';
+        output_.Env().err
+            << "quorvel-cli: "
+            << tr("rastreio interrompido: não foi possível gravar %1: %2").arg(output_.Value("trace"), reason) << '\n';
         output_.Env().err.flush();
     });
     return std::nullopt;
@@ -153,16 +155,21 @@ namespace {
 QString AddressProblemText(AddressProblem problem)
 {
     switch (problem) {
-    case AddressProblem::UnknownScheme: return QCoreApplication::translate("CliConnection", "o esquema não é rfc2217 nem socket");
+    case AddressProblem::UnknownScheme:
+        return QCoreApplication::translate("CliConnection", "o esquema não é rfc2217 nem socket");
     case AddressProblem::Blank: return QCoreApplication::translate("CliConnection", "ele contém um espaço");
-    case AddressProblem::ControlCharacter: return QCoreApplication::translate("CliConnection", "ele contém um caractere de controle");
+    case AddressProblem::ControlCharacter:
+        return QCoreApplication::translate("CliConnection", "ele contém um caractere de controle");
     case AddressProblem::UserInfo:
-        return QCoreApplication::translate("CliConnection", "ele contém um nome de usuário (usuario@): a ligação não leva credenciais");
+        return QCoreApplication::translate("CliConnection",
+                                           "ele contém um nome de usuário (usuario@): a ligação não leva credenciais");
     case AddressProblem::MissingHost: return QCoreApplication::translate("CliConnection", "falta o host");
     case AddressProblem::BadHost:
-        return QCoreApplication::translate("CliConnection", "o host não é um endereço IPv4, um endereço [IPv6] nem um nome de host");
+        return QCoreApplication::translate("CliConnection",
+                                           "o host não é um endereço IPv4, um endereço [IPv6] nem um nome de host");
     case AddressProblem::MissingPort: return QCoreApplication::translate("CliConnection", "falta a porta");
-    case AddressProblem::BadPort: return QCoreApplication::translate("CliConnection", "a porta não é um número de 1 a 65535");
+    case AddressProblem::BadPort:
+        return QCoreApplication::translate("CliConnection", "a porta não é um número de 1 a 65535");
     case AddressProblem::TrailingText: return QCoreApplication::translate("CliConnection", "há algo depois da porta");
     }
     return QString();
@@ -203,7 +210,8 @@ std::optional<QString> NotASerialPort(const QString& device)
     case NotAPort::Folder: return QCoreApplication::translate("CliConnection", "uma pasta");
     case NotAPort::Fifo: return QCoreApplication::translate("CliConnection", "um FIFO");
     case NotAPort::Socket: return QCoreApplication::translate("CliConnection", "um socket");
-    case NotAPort::NotATerminal: return QCoreApplication::translate("CliConnection", "um dispositivo que não é um terminal");
+    case NotAPort::NotATerminal:
+        return QCoreApplication::translate("CliConnection", "um dispositivo que não é um terminal");
     case NotAPort::BlockDevice:
     case NotAPort::NotADevice: break;
     }
@@ -220,29 +228,31 @@ int CliConnection::PortOpenFailure()
         // The catalogue said why just before; this says what to do.
         if (output_.Env().ports.IgnoredEntryReason(number_)) {
             const QString entry = QString::fromStdString((output_.Env().ports.PortFolder() / name.toStdString()).string());
-            return output_.Fail(ExitCode::PortError, tr("%1 não pode ser usada enquanto sua entrada %2 é ignorada; aponte-a "
-                                                        "para o dispositivo serial da central, ou apague-a")
-                                                         .arg(name, entry));
+            return output_.Fail(ExitCode::PortError,
+                                tr("%1 não pode ser usada enquanto sua entrada %2 é ignorada; aponte-a "
+                                   "para o dispositivo serial da central, ou apague-a")
+                                    .arg(name, entry));
         }
     }
     // Only the name the user gave: a path is never shown as a COM number.
     const QString given = byPath_ ? device_ : device_.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, device_);
     if (device_.isEmpty() || !QFileInfo::exists(device_)) {
-        return output_.Fail(ExitCode::PortError, tr("porta %1 não encontrada; ligue o cabo da central, ou liste as portas "
-                                                    "com \"quorvel-cli ports\"")
-                                                     .arg(given));
+        return output_.Fail(ExitCode::PortError,
+                            tr("porta %1 não encontrada; ligue o cabo da central, ou liste as portas "
+                               "com \"quorvel-cli ports\"")
+                                .arg(given));
     }
     if (const std::optional<QString> what = NotASerialPort(device_)) {
-        return output_.Fail(ExitCode::PortError, tr("%1 não é uma porta serial (é %2); informe a porta da central")
-                                                     .arg(given, *what));
+        return output_.Fail(ExitCode::PortError,
+                            tr("%1 não é uma porta serial (é %2); informe a porta da central").arg(given, *what));
     }
     const QByteArray path = device_.toLocal8Bit();
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
         const QString group = QFileInfo(device_).group();
         return output_.Fail(ExitCode::PortError,
-                    tr("sem permissão para abrir %1 (pertence ao grupo \"%2\"); entre nesse grupo com "
-                       "\"sudo usermod -aG %2 $USER\" e faça login de novo")
-                        .arg(device_, group.isEmpty() ? QStringLiteral("dialout") : group));
+                            tr("sem permissão para abrir %1 (pertence ao grupo \"%2\"); entre nesse grupo com "
+                               "\"sudo usermod -aG %2 $USER\" e faça login de novo")
+                                .arg(device_, group.isEmpty() ? QStringLiteral("dialout") : group));
     }
     return output_.Fail(ExitCode::PortError, tr("não foi possível abrir %1; feche qualquer outro programa que a use e "
                                                 "tente de novo")
@@ -257,10 +267,13 @@ QString AskedText(Rfc2217Client::Setting setting, std::uint32_t value)
     switch (setting) {
     case Rfc2217Client::Setting::ComPortOption:
         return QCoreApplication::translate("CliConnection", "a COM-PORT-OPTION (RFC 2217)");
-    case Rfc2217Client::Setting::BaudRate: return QCoreApplication::translate("CliConnection", "a velocidade de %1 bit/s").arg(value);
-    case Rfc2217Client::Setting::DataSize: return QCoreApplication::translate("CliConnection", "o tamanho de dados %1").arg(value);
+    case Rfc2217Client::Setting::BaudRate:
+        return QCoreApplication::translate("CliConnection", "a velocidade de %1 bit/s").arg(value);
+    case Rfc2217Client::Setting::DataSize:
+        return QCoreApplication::translate("CliConnection", "o tamanho de dados %1").arg(value);
     case Rfc2217Client::Setting::Parity: return QCoreApplication::translate("CliConnection", "sem paridade");
-    case Rfc2217Client::Setting::StopSize: return QCoreApplication::translate("CliConnection", "%1 bit de parada").arg(value);
+    case Rfc2217Client::Setting::StopSize:
+        return QCoreApplication::translate("CliConnection", "%1 bit de parada").arg(value);
     }
     return QString();
 }
@@ -276,8 +289,9 @@ int CliConnection::NetworkOpenFailure()
     using Kind = LinkOpenFailure::Kind;
     switch (failure->kind) {
     case Kind::HostNotFound:
-        return output_.Fail(ExitCode::PortError, tr("o host de %1 não foi encontrado (%2); confira o endereço")
-                                                     .arg(device_, failure->systemText));
+        return output_.Fail(
+            ExitCode::PortError,
+            tr("o host de %1 não foi encontrado (%2); confira o endereço").arg(device_, failure->systemText));
     case Kind::ConnectionRefused:
         return output_.Fail(ExitCode::PortError, tr("nada atende em %1 (conexão recusada); confira o endereço e se o "
                                                     "servidor serial está rodando")
@@ -287,11 +301,13 @@ int CliConnection::NetworkOpenFailure()
                                                     "servidor serial está rodando")
                                                      .arg(device_, seconds));
     case Kind::NetworkError:
-        return output_.Fail(ExitCode::PortError, tr("não foi possível conectar a %1: %2").arg(device_, failure->systemText));
+        return output_.Fail(ExitCode::PortError,
+                            tr("não foi possível conectar a %1: %2").arg(device_, failure->systemText));
     case Kind::ServerClosed:
-        return output_.Fail(ExitCode::PortError, tr("o servidor em %1 fechou a conexão enquanto a linha era configurada; "
-                                                    "outro cliente pode estar usando a porta")
-                                                     .arg(device_));
+        return output_.Fail(ExitCode::PortError,
+                            tr("o servidor em %1 fechou a conexão enquanto a linha era configurada; "
+                               "outro cliente pode estar usando a porta")
+                                .arg(device_));
     case Kind::NotAnswered: {
         QString message = tr("o servidor em %1 não respondeu %2 em %3 s")
                               .arg(device_, AskedText(failure->setting, failure->asked), seconds);
@@ -300,12 +316,14 @@ int CliConnection::NetworkOpenFailure()
     }
     case Kind::SettingRefused: {
         const QString asked = AskedText(failure->setting, failure->asked);
-        QString message = failure->answered ? tr("o servidor em %1 recusou %2 (ele configurou %3)")
-                                                  .arg(device_, asked)
-                                                  .arg(*failure->answered)
-                                            : tr("o servidor em %1 recusou %2").arg(device_, asked);
-        if (rawHint) message = RawTcpHint(message);
-        else if (failure->setting == Rfc2217Client::Setting::BaudRate) message = tr("%1; escolha outra --speed").arg(message);
+        QString message =
+            failure->answered
+                ? tr("o servidor em %1 recusou %2 (ele configurou %3)").arg(device_, asked).arg(*failure->answered)
+                : tr("o servidor em %1 recusou %2").arg(device_, asked);
+        if (rawHint)
+            message = RawTcpHint(message);
+        else if (failure->setting == Rfc2217Client::Setting::BaudRate)
+            message = tr("%1; escolha outra --speed").arg(message);
         return output_.Fail(ExitCode::PortError, message);
     }
     }
@@ -324,8 +342,9 @@ std::optional<int> CliConnection::CheckConnectionOptions()
         bool ok = false;
         speed_ = output_.Value("speed").toInt(&ok);
         if (!ok || std::find(kSpeeds.begin(), kSpeeds.end(), speed_) == kSpeeds.end()) {
-            return output_.Fail(ExitCode::Usage, tr("a velocidade %1 não é uma de 9600, 19200, 38400, 57600, 115200")
-                                                     .arg(output_.Value("speed")));
+            return output_.Fail(
+                ExitCode::Usage,
+                tr("a velocidade %1 não é uma de 9600, 19200, 38400, 57600, 115200").arg(output_.Value("speed")));
         }
     }
     if (const auto failed = ResolvePort()) return failed;
@@ -350,9 +369,9 @@ std::optional<int> CliConnection::Connect()
     panel_ = *identity;
     library_.Sighted(panel_);
     if (!IsSupportedPanelModel(panel_.model)) {
-        return output_.Fail(ExitCode::PanelFailed, tr("a central em %1 é do modelo %2, que esta ferramenta não configura")
-                                                       .arg(PortName())
-                                                       .arg(panel_.model));
+        return output_.Fail(
+            ExitCode::PanelFailed,
+            tr("a central em %1 é do modelo %2, que esta ferramenta não configura").arg(PortName()).arg(panel_.model));
     }
     return std::nullopt;
 }

@@ -60,19 +60,28 @@ JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& st
 int ReadFailure(CliContext& cli, const JobOutcome& outcome)
 {
     using End = JobOutcome::End;
-    const QString where = outcome.slot > 0 ? QCoreApplication::translate("CliJob", "sensor RF da posição %1").arg(outcome.slot) : BlockName(outcome.block);
+    const QString where = outcome.slot > 0
+                              ? QCoreApplication::translate("CliJob", "sensor RF da posição %1").arg(outcome.slot)
+                              : BlockName(outcome.block);
     if (outcome.end == End::Cancelled) {
-        if (outcome.slot == 0 && outcome.block == 0) return cli.Fail(ExitCode::PanelFailed, QCoreApplication::translate("CliJob", "cancelado (Ctrl-C)"));
-        return cli.Fail(ExitCode::PanelFailed, QCoreApplication::translate("CliJob", "cancelado (Ctrl-C) antes de ler %1").arg(where));
+        if (outcome.slot == 0 && outcome.block == 0)
+            return cli.Fail(ExitCode::PanelFailed, QCoreApplication::translate("CliJob", "cancelado (Ctrl-C)"));
+        return cli.Fail(ExitCode::PanelFailed,
+                        QCoreApplication::translate("CliJob", "cancelado (Ctrl-C) antes de ler %1").arg(where));
     }
     if (outcome.end == End::StorageFailed) return cli.Fail(ExitCode::BadFile, outcome.storageError);
     if (outcome.refusal == JobOutcome::Refusal::NotIdentified) return cli.NoPanelAnswered();
     if (outcome.refusal == JobOutcome::Refusal::PortClosed) {
-        return cli.Fail(ExitCode::PortError, QCoreApplication::translate("CliJob", "a porta %1 está fechada").arg(cli.PortName()));
+        return cli.Fail(ExitCode::PortError,
+                        QCoreApplication::translate("CliJob", "a porta %1 está fechada").arg(cli.PortName()));
     }
-    return cli.Fail(ExitCode::PanelFailed,
-                    outcome.end == End::Refused
-                        ? QCoreApplication::translate("CliJob", "a central recusou a leitura de %1; confira o cabo e rode o comando de novo").arg(where)
-                        : QCoreApplication::translate("CliJob", "a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo")
-                              .arg(where));
+    return cli.Fail(
+        ExitCode::PanelFailed,
+        outcome.end == End::Refused
+            ? QCoreApplication::translate("CliJob",
+                                          "a central recusou a leitura de %1; confira o cabo e rode o comando de novo")
+                  .arg(where)
+            : QCoreApplication::translate(
+                  "CliJob", "a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo")
+                  .arg(where));
 }

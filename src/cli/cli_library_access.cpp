@@ -50,8 +50,9 @@ PanelLibrary* CliLibraryAccess::Library()
 
 int CliLibraryAccess::LibraryFailure()
 {
-    return output_.Fail(ExitCode::BadFile, libraryError_.isEmpty() ? tr("a biblioteca de centrais está desligada (--no-library)")
-                                                           : libraryError_);
+    return output_.Fail(ExitCode::BadFile, libraryError_.isEmpty()
+                                               ? tr("a biblioteca de centrais está desligada (--no-library)")
+                                               : libraryError_);
 }
 
 std::optional<int> CliLibraryAccess::CheckLibraryCanKeep()
@@ -70,9 +71,10 @@ std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
     if (!LibraryWanted()) return std::nullopt;
     const LocationParse chosen = library_ ? LocationParse{library_->Location(), {}} : ChosenLibrary();
     if (!chosen.location || !WouldWriteOverLibrary(*chosen.location, file)) return std::nullopt;
-    return output_.Fail(ExitCode::BadFile, tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
-                                              "a biblioteca: escolha outro arquivo")
-                                               .arg(file));
+    return output_.Fail(ExitCode::BadFile,
+                        tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
+                           "a biblioteca: escolha outro arquivo")
+                            .arg(file));
 }
 
 std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, SnapshotReason reason, const QString& savedFile)
@@ -83,8 +85,9 @@ std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, Sna
                                 : LibraryResult<SnapshotInfo>{std::nullopt, libraryError_};
     if (stored.Ok()) return std::nullopt;
     if (!savedFile.isEmpty()) {
-        return output_.Fail(ExitCode::BadFile, tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2")
-                                                   .arg(savedFile, stored.error));
+        return output_.Fail(
+            ExitCode::BadFile,
+            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2").arg(savedFile, stored.error));
     }
     return output_.Fail(ExitCode::BadFile, KeepFailureText(stored.error));
 }

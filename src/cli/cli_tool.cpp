@@ -80,8 +80,9 @@ std::optional<int> CheckOptions(CliContext& cli, const QCommandLineParser& parse
     if (allowed == kCommandOptions.constEnd()) return std::nullopt;  // an unknown command says so below
     for (const QString& name : parser.optionNames()) {
         if (!allowed->contains(name)) {
-            return cli.Fail(ExitCode::Usage,
-                            QCoreApplication::translate("CliTool", "%1 não aceita --%2\n%3").arg(command, name, Usage()));
+            return cli.Fail(
+                ExitCode::Usage,
+                QCoreApplication::translate("CliTool", "%1 não aceita --%2\n%3").arg(command, name, Usage()));
         }
     }
     return std::nullopt;
@@ -119,47 +120,82 @@ int Dispatch(CliContext& cli, const QCommandLineParser& parser)
 int RunCli(const QStringList& arguments, CliEnvironment& environment)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CliTool", "Faz backup, restaura e compara a configuração de uma central de alarme; "
-                                          "atualiza seu firmware; acompanha seu estado; cadastra seus sensores RF."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CliTool",
+                                    "Faz backup, restaura e compara a configuração de uma central de alarme; "
+                                    "atualiza seu firmware; acompanha seu estado; cadastra seus sensores RF."));
     parser.addOptions({
         {"port",
-         QCoreApplication::translate("CliTool", "A porta da central: um número COM (COM3, 3), o caminho de um dispositivo, rfc2217://HOST:PORTA ou "
-              "socket://HOST:PORTA."),
+         QCoreApplication::translate(
+             "CliTool",
+             "A porta da central: um número COM (COM3, 3), o caminho de um dispositivo, rfc2217://HOST:PORTA ou "
+             "socket://HOST:PORTA."),
          QCoreApplication::translate("CliTool", "PORTA")},
-        {"speed", QCoreApplication::translate("CliTool", "A velocidade da linha: 9600, 19200, 38400, 57600 ou 115200 (padrão)."), QCoreApplication::translate("CliTool", "BIT/S")},
+        {"speed",
+         QCoreApplication::translate("CliTool", "A velocidade da linha: 9600, 19200, 38400, 57600 ou 115200 (padrão)."),
+         QCoreApplication::translate("CliTool", "BIT/S")},
         {"json", QCoreApplication::translate("CliTool", "Mostra os resultados em JSON, para scripts.")},
-        {"dry-run", QCoreApplication::translate("CliTool", "restore: lista os blocos que gravaria, não grava nada; flash: confere a imagem e a central, "
-                         "não envia nada.")},
+        {"dry-run", QCoreApplication::translate(
+                        "CliTool",
+                        "restore: lista os blocos que gravaria, não grava nada; flash: confere a imagem e a central, "
+                        "não envia nada.")},
         {"rf", QCoreApplication::translate("CliTool", "backup: lê também os sensores RF cadastrados.")},
-        {"trace", QCoreApplication::translate("CliTool", "Acrescenta cada quadro, nos dois sentidos, a ARQUIVO."), QCoreApplication::translate("CliTool", "ARQUIVO")},
-        {"page", QCoreApplication::translate("CliTool", "status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...)."),
+        {"trace", QCoreApplication::translate("CliTool", "Acrescenta cada quadro, nos dois sentidos, a ARQUIVO."),
+         QCoreApplication::translate("CliTool", "ARQUIVO")},
+        {"page",
+         QCoreApplication::translate(
+             "CliTool", "status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...)."),
          QCoreApplication::translate("CliTool", "NOME")},
-        {"watch", QCoreApplication::translate("CliTool", "status: continua consultando como a janela e mostra cada mudança, até Ctrl-C.")},
-        {"kind", QCoreApplication::translate("CliTool", "enrol: o tipo do sensor: pir, door ou fob."), QCoreApplication::translate("CliTool", "TIPO")},
-        {"zone", QCoreApplication::translate("CliTool", "enrol: a zona do sensor, de 5 a 65535."), QCoreApplication::translate("CliTool", "ZONA")},
-        {"user", QCoreApplication::translate("CliTool", "enrol: o usuário do sensor, de 1 a 65535 (padrão 1)."), QCoreApplication::translate("CliTool", "USUÁRIO")},
+        {"watch", QCoreApplication::translate(
+                      "CliTool", "status: continua consultando como a janela e mostra cada mudança, até Ctrl-C.")},
+        {"kind", QCoreApplication::translate("CliTool", "enrol: o tipo do sensor: pir, door ou fob."),
+         QCoreApplication::translate("CliTool", "TIPO")},
+        {"zone", QCoreApplication::translate("CliTool", "enrol: a zona do sensor, de 5 a 65535."),
+         QCoreApplication::translate("CliTool", "ZONA")},
+        {"user", QCoreApplication::translate("CliTool", "enrol: o usuário do sensor, de 1 a 65535 (padrão 1)."),
+         QCoreApplication::translate("CliTool", "USUÁRIO")},
         {"buttons",
-         QCoreApplication::translate("CliTool", "enrol: as funções dos botões F1,F2,F3 de um controle remoto, pelo nome como a janela as lista ou pela "
-              "posição a partir de 1."),
+         QCoreApplication::translate(
+             "CliTool",
+             "enrol: as funções dos botões F1,F2,F3 de um controle remoto, pelo nome como a janela as lista ou pela "
+             "posição a partir de 1."),
          QCoreApplication::translate("CliTool", "LISTA")},
         {"library",
-         QCoreApplication::translate("CliTool", "A biblioteca de centrais: um arquivo SQLite ou postgresql://usuario@host/banco (padrão: "
-              "$QUORVEL_LIBRARY, senão a do próprio usuário)."),
+         QCoreApplication::translate(
+             "CliTool",
+             "A biblioteca de centrais: um arquivo SQLite ou postgresql://usuario@host/banco (padrão: "
+             "$QUORVEL_LIBRARY, senão a do próprio usuário)."),
          QCoreApplication::translate("CliTool", "BIBLIOTECA")},
-        {"no-library", QCoreApplication::translate("CliTool", "backup, restore, flash: não guarda nada na biblioteca de centrais.")},
-        {"search", QCoreApplication::translate("CliTool", "library list: só as centrais cujo serial, cliente ou endereço contém TEXTO."), QCoreApplication::translate("CliTool", "TEXTO")},
-        {"customer", QCoreApplication::translate("CliTool", "library edit: o nome do cliente (no máximo %1 caracteres).").arg(kMaxCustomerLength),
+        {"no-library",
+         QCoreApplication::translate("CliTool", "backup, restore, flash: não guarda nada na biblioteca de centrais.")},
+        {"search",
+         QCoreApplication::translate("CliTool",
+                                     "library list: só as centrais cujo serial, cliente ou endereço contém TEXTO."),
          QCoreApplication::translate("CliTool", "TEXTO")},
-        {"address", QCoreApplication::translate("CliTool", "library edit: o endereço do local (no máximo %1 caracteres).").arg(kMaxAddressLength),
+        {"customer",
+         QCoreApplication::translate("CliTool", "library edit: o nome do cliente (no máximo %1 caracteres).")
+             .arg(kMaxCustomerLength),
          QCoreApplication::translate("CliTool", "TEXTO")},
-        {"notes", QCoreApplication::translate("CliTool", "library edit: as observações do instalador (no máximo %1 caracteres).").arg(kMaxNotesLength),
+        {"address",
+         QCoreApplication::translate("CliTool", "library edit: o endereço do local (no máximo %1 caracteres).")
+             .arg(kMaxAddressLength),
          QCoreApplication::translate("CliTool", "TEXTO")},
-        {{"o", "output"}, QCoreApplication::translate("CliTool", "report: o arquivo a gravar."), QCoreApplication::translate("CliTool", "ARQUIVO")},
+        {"notes",
+         QCoreApplication::translate("CliTool", "library edit: as observações do instalador (no máximo %1 caracteres).")
+             .arg(kMaxNotesLength),
+         QCoreApplication::translate("CliTool", "TEXTO")},
+        {{"o", "output"},
+         QCoreApplication::translate("CliTool", "report: o arquivo a gravar."),
+         QCoreApplication::translate("CliTool", "ARQUIVO")},
         {"html", QCoreApplication::translate("CliTool", "report: um arquivo HTML em vez de um PDF.")},
-        {"show-secrets", QCoreApplication::translate("CliTool", "report, diff: mostra a senha do Wi-Fi (e os bytes do seu bloco) em vez de mascará-la.")},
+        {"show-secrets",
+         QCoreApplication::translate(
+             "CliTool", "report, diff: mostra a senha do Wi-Fi (e os bytes do seu bloco) em vez de mascará-la.")},
         // Read by the program before this parser runs (the help itself is in
         // the language); listed here so that the help tells of it.
-        {"lang", QCoreApplication::translate("CliTool", "O idioma das mensagens: pt_BR, es ou en (padrão: o do ambiente, senão português)."),
+        {"lang",
+         QCoreApplication::translate(
+             "CliTool", "O idioma das mensagens: pt_BR, es ou en (padrão: o do ambiente, senão português)."),
          QStringLiteral("pt_BR|es|en")},
         {"help", QCoreApplication::translate("CliTool", "Mostra esta ajuda.")},
         // Qt's own version option speaks in another voice.
@@ -167,9 +203,11 @@ int RunCli(const QStringList& arguments, CliEnvironment& environment)
     });
     // The commands are listed after the options, unwrapped: the parser
     // would fold a long description into a narrow column.
-    parser.addPositionalArgument(QCoreApplication::translate("CliTool", "comando"),
-                                 QCoreApplication::translate("CliTool", "ports, identify, backup, restore, diff, flash, status, enrol, log, library ou "
-                                      "report (abaixo)."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CliTool", "comando"),
+        QCoreApplication::translate("CliTool",
+                                    "ports, identify, backup, restore, diff, flash, status, enrol, log, library ou "
+                                    "report (abaixo)."));
     if (!parser.parse(QStringList{QStringLiteral("quorvel-cli")} + arguments)) {
         environment.err << "quorvel-cli: " << parser.errorText() << "\n" << Usage();
         environment.err.flush();

@@ -46,9 +46,13 @@ QJsonArray ShowChanges(CliContext& cli, const QString& name, const std::vector<F
 std::optional<int> LoadBackupFile(CliContext& cli, const QString& file, PanelBackup& backup)
 {
     BackupFileRead read = ReadBackupFile(file);
-    if (!read.readable) return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "não foi possível ler %1: %2").arg(file, read.error));
+    if (!read.readable)
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliBackup", "não foi possível ler %1: %2").arg(file, read.error));
     if (!read.backup) {
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "%1 recusado: %2; nada foi gravado").arg(file, read.error));
+        return cli.Fail(
+            ExitCode::BadFile,
+            QCoreApplication::translate("CliBackup", "%1 recusado: %2; nada foi gravado").arg(file, read.error));
     }
     backup = std::move(*read.backup);
     return std::nullopt;
@@ -67,7 +71,9 @@ std::optional<int> LoadRestoreSource(CliContext& cli, const QString& source, Pan
     PanelLibrary* library = cli.Library();
     if (!library) return cli.LibraryFailure();
     const auto snapshot = library->Snapshot(reference.reference->serial, reference.reference->number);
-    if (!snapshot.Ok()) return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "%1; nada foi gravado").arg(snapshot.error));
+    if (!snapshot.Ok())
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliBackup", "%1; nada foi gravado").arg(snapshot.error));
     backup = *snapshot.value;
     return std::nullopt;
 }
@@ -78,8 +84,10 @@ int RunBackup(CliContext& cli, const QString& file)
 {
     // A typo in the destination fails now, not after the whole panel was read.
     if (const std::string problem = CheckWriteDestination(file.toStdString()); !problem.empty()) {
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "não foi possível gravar %1: %2; escolha um caminho gravável para um "
-                                             "arquivo de backup novo ou existente")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "não foi possível gravar %1: %2; escolha um caminho gravável para um "
+                                               "arquivo de backup novo ou existente")
                                                .arg(file, QString::fromStdString(problem)));
     }
     if (const auto failed = cli.CheckConnectionOptions()) return *failed;
@@ -96,8 +104,10 @@ int RunBackup(CliContext& cli, const QString& file)
     const Identification& panel = backup.panel;
     // Written whole or not at all: a failed save leaves the old file as it was.
     if (const QString error = WriteBackupFile(file, backup); !error.isEmpty()) {
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "não foi possível gravar %1: %2; o arquivo ficou como estava, nada foi "
-                                             "salvo")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "não foi possível gravar %1: %2; o arquivo ficou como estava, nada foi "
+                                               "salvo")
                                                .arg(file, error));
     }
     if (const auto failed = cli.KeepSnapshot(backup, SnapshotReason::Manual, file)) return *failed;
@@ -115,7 +125,10 @@ int RunBackup(CliContext& cli, const QString& file)
                         .arg(PanelText(panel), file)
                  << '\n';
         } else {
-            text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos da central %2 em %3").arg(blocks).arg(PanelText(panel), file) << '\n';
+            text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos da central %2 em %3")
+                        .arg(blocks)
+                        .arg(PanelText(panel), file)
+                 << '\n';
         }
         text.flush();
     }
@@ -130,8 +143,10 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
 {
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
         const Identification& panel = outcome.backup->panel;
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "%1 foi tirado de uma central do modelo %2 (%3); a central em %4 é do "
-                                             "modelo %5 (%6); nada foi gravado")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "%1 foi tirado de uma central do modelo %2 (%3); a central em %4 é do "
+                                               "modelo %5 (%6); nada foi gravado")
                                                .arg(file)
                                                .arg(saved.panel.model)
                                                .arg(QString::fromStdString(ModelDisplayName(saved.panel.model)))
@@ -140,11 +155,13 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
                                                .arg(QString::fromStdString(ModelDisplayName(panel.model))));
     }
     const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
-    return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliBackup", "%1 tem o %2 com %3 bytes; o da central tem %4 bytes; nada foi "
-                                         "gravado")
-                                           .arg(file, BlockName(refusal.block))
-                                           .arg(refusal.savedLength)
-                                           .arg(refusal.panelLength));
+    return cli.Fail(ExitCode::BadFile,
+                    QCoreApplication::translate("CliBackup",
+                                                "%1 tem o %2 com %3 bytes; o da central tem %4 bytes; nada foi "
+                                                "gravado")
+                        .arg(file, BlockName(refusal.block))
+                        .arg(refusal.savedLength)
+                        .arg(refusal.panelLength));
 }
 
 // Why a restore stopped, or nothing. For a person in the language chosen;
@@ -154,8 +171,12 @@ QString WriteFailure(const WriteOutcome& outcome, bool translated = true)
     const char* text = nullptr;
     switch (outcome.result) {
     case WriteOutcome::Result::Done: return {};
-    case WriteOutcome::Result::Stopped: text = QT_TRANSLATE_NOOP("CliBackup", "cancelado (Ctrl-C) antes de gravar %1"); break;
-    case WriteOutcome::Result::Refused: text = QT_TRANSLATE_NOOP("CliBackup", "a central recusou a gravação de %1"); break;
+    case WriteOutcome::Result::Stopped:
+        text = QT_TRANSLATE_NOOP("CliBackup", "cancelado (Ctrl-C) antes de gravar %1");
+        break;
+    case WriteOutcome::Result::Refused:
+        text = QT_TRANSLATE_NOOP("CliBackup", "a central recusou a gravação de %1");
+        break;
     case WriteOutcome::Result::NoAnswer:
         text = QT_TRANSLATE_NOOP("CliBackup", "a central não respondeu à gravação de %1");
         break;
@@ -209,8 +230,10 @@ int RunRestore(CliContext& cli, const QString& file)
     // another panel would answer for sensors that are not there.
     const int rfSensors = backup.rf ? static_cast<int>(backup.rf->size()) : 0;
     if (rfSensors > 0 && !cli.Json()) {
-        out << QCoreApplication::translate("CliBackup", "%1 tem %2 sensores RF; o restore não os grava: cadastre os sensores deste local na própria "
-                 "central")
+        out << QCoreApplication::translate(
+                   "CliBackup",
+                   "%1 tem %2 sensores RF; o restore não os grava: cadastre os sensores deste local na própria "
+                   "central")
                    .arg(file)
                    .arg(rfSensors)
             << '\n';
@@ -220,7 +243,8 @@ int RunRestore(CliContext& cli, const QString& file)
             cli.PrintJson({{"dryRun", true}, {"wouldWrite", IdList(differing)}, {"rfSensorsNotRestored", rfSensors}});
         } else {
             if (differing.empty()) out << AlreadyHeld(file) << '\n';
-            for (std::uint8_t id : differing) out << QCoreApplication::translate("CliBackup", "Gravaria %1").arg(BlockName(id)) << '\n';
+            for (std::uint8_t id : differing)
+                out << QCoreApplication::translate("CliBackup", "Gravaria %1").arg(BlockName(id)) << '\n';
             out.flush();
         }
         return Code(ExitCode::Done);
@@ -244,22 +268,30 @@ int RunRestore(CliContext& cli, const QString& file)
     }
     const QString failure = WriteFailure(outcome);
     if (cli.Json()) {
-        cli.PrintJson({{"written", IdList(outcome.written)}, {"notWritten", IdList(outcome.notWritten)},
+        cli.PrintJson({{"written", IdList(outcome.written)},
+                       {"notWritten", IdList(outcome.notWritten)},
                        {"error", WriteFailure(outcome, /*translated=*/false)},
                        {"rfSensorsNotRestored", rfSensors}});
     } else {
         if (differing.empty()) out << AlreadyHeld(file) << '\n';
-        for (std::uint8_t id : outcome.written) out << QCoreApplication::translate("CliBackup", "Gravado %1").arg(BlockPlaceName(id)) << '\n';
-        for (std::uint8_t id : outcome.notWritten) out << QCoreApplication::translate("CliBackup", "Não gravado %1").arg(BlockPlaceName(id)) << '\n';
+        for (std::uint8_t id : outcome.written)
+            out << QCoreApplication::translate("CliBackup", "Gravado %1").arg(BlockPlaceName(id)) << '\n';
+        for (std::uint8_t id : outcome.notWritten)
+            out << QCoreApplication::translate("CliBackup", "Não gravado %1").arg(BlockPlaceName(id)) << '\n';
         out.flush();
     }
     if (!failure.isEmpty()) {
-        return cli.Fail(ExitCode::PanelFailed,
-                        (cli.Interrupted() ? QCoreApplication::translate("CliBackup", "%1; rode o restore de novo para gravar o resto: ele grava só os blocos "
+        return cli.Fail(
+            ExitCode::PanelFailed,
+            (cli.Interrupted()
+                 ? QCoreApplication::translate("CliBackup",
+                                               "%1; rode o restore de novo para gravar o resto: ele grava só os blocos "
                                                "que ainda diferem")
-                                           : QCoreApplication::translate("CliBackup", "%1; confira o cabo e rode o restore de novo: ele grava só os blocos que "
-                                               "ainda diferem"))
-                            .arg(failure));
+                 : QCoreApplication::translate(
+                       "CliBackup",
+                       "%1; confira o cabo e rode o restore de novo: ele grava só os blocos que "
+                       "ainda diferem"))
+                .arg(failure));
     }
     return Code(ExitCode::Done);
 }
@@ -267,8 +299,11 @@ int RunRestore(CliContext& cli, const QString& file)
 int RunDiff(CliContext& cli, const QString& file, const QString& other)
 {
     if (other.isEmpty() != cli.IsSet("port")) {
-        return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliBackup", "compare um arquivo com --port PORTA ou com um segundo arquivo, não com os "
-                                           "dois"));
+        return cli.Fail(
+            ExitCode::Usage,
+            QCoreApplication::translate("CliBackup",
+                                        "compare um arquivo com --port PORTA ou com um segundo arquivo, não com os "
+                                        "dois"));
     }
     PanelBackup left;
     if (const auto failed = LoadBackupFile(cli, file, left)) return *failed;
@@ -288,10 +323,9 @@ int RunDiff(CliContext& cli, const QString& file, const QString& other)
     const BackupDifferences found = CompareConfigurations(left, right, SensorChanges::ByField);
     QJsonArray differences;
     for (const BackupDifferences::Block& block : found.blocks) {
-        differences.append(QJsonObject{
-            {"id", block.id},
-            {"title", BlockTitle(block.id, /*translated=*/false)},
-            {"fields", ShowChanges(cli, BlockName(block.id), block.changes)}});
+        differences.append(QJsonObject{{"id", block.id},
+                                       {"title", BlockTitle(block.id, /*translated=*/false)},
+                                       {"fields", ShowChanges(cli, BlockName(block.id), block.changes)}});
     }
     QJsonArray rfDifferences;
     for (const BackupDifferences::Sensor& sensor : found.sensors) {

@@ -26,18 +26,25 @@ QString Advice(EnrolmentMachine::State ended)
     switch (ended) {
     case EnrolmentMachine::StartListening:
     case EnrolmentMachine::AwaitListening:
-        return QCoreApplication::translate("CliEnrol", "a central não começou a escutar; confira o cabo e a central, depois rode o enrol de novo");
+        return QCoreApplication::translate(
+            "CliEnrol", "a central não começou a escutar; confira o cabo e a central, depois rode o enrol de novo");
     case EnrolmentMachine::AwaitFirst:
     case EnrolmentMachine::AwaitSecond:
-        return QCoreApplication::translate("CliEnrol", "nenhum sensor transmitiu em 60 segundos; rode o enrol de novo e acione o sensor duas vezes quando "
-                 "a central estiver escutando");
+        return QCoreApplication::translate(
+            "CliEnrol",
+            "nenhum sensor transmitiu em 60 segundos; rode o enrol de novo e acione o sensor duas vezes quando "
+            "a central estiver escutando");
     case EnrolmentMachine::Compare:
-        return QCoreApplication::translate("CliEnrol", "dois sensores diferentes transmitiram; rode o enrol de novo e acione o mesmo sensor duas vezes");
+        return QCoreApplication::translate(
+            "CliEnrol",
+            "dois sensores diferentes transmitiram; rode o enrol de novo e acione o mesmo sensor duas vezes");
     case EnrolmentMachine::WriteRecord:
     case EnrolmentMachine::AwaitWritten: break;
     }
-    return QCoreApplication::translate("CliEnrol", "a central não aceitou o registro do sensor; confira se a tabela dela tem uma posição livre e rode o "
-             "enrol de novo");
+    return QCoreApplication::translate(
+        "CliEnrol",
+        "a central não aceitou o registro do sensor; confira se a tabela dela tem uma posição livre e rode o "
+        "enrol de novo");
 }
 
 // A key-fob button's function: its name in the window's list, in any case,
@@ -78,10 +85,12 @@ std::optional<int> Enrol::ReadSettings()
     } else if (kind == QStringLiteral("fob")) {
         settings_.kind = SensorKind::KeyFob;
     } else {
-        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "informe o tipo do sensor com --kind pir, door ou fob"));
+        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                              "CliEnrol", "informe o tipo do sensor com --kind pir, door ou fob"));
     }
     if (!cli_.IsSet("zone")) {
-        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "informe a zona do sensor com --zone (de 5 a 65535)"));
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "informe a zona do sensor com --zone (de 5 a 65535)"));
     }
     // The texts go to the machine as the window's fields would; the ranges
     // are the RF sensors tab's.
@@ -89,18 +98,25 @@ std::optional<int> Enrol::ReadSettings()
     settings_.userText = cli_.IsSet("user") ? cli_.Value("user").toStdString() : std::string("1");
     const std::optional<std::int32_t> zone = ParseInteger(settings_.zoneText);
     if (!zone || !InRange(NumericField::RfZone, *zone)) {
-        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "a zona %1 não é um número de 5 a 65535").arg(cli_.Value("zone")));
+        return cli_.Fail(
+            ExitCode::Usage,
+            QCoreApplication::translate("CliEnrol", "a zona %1 não é um número de 5 a 65535").arg(cli_.Value("zone")));
     }
     const std::optional<std::int32_t> user = ParseInteger(settings_.userText);
     if (!user || *user < 1 || *user > 65535) {
-        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "o usuário %1 não é um número de 1 a 65535").arg(cli_.Value("user")));
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "o usuário %1 não é um número de 1 a 65535")
+                             .arg(cli_.Value("user")));
     }
     if (!cli_.IsSet("buttons")) return std::nullopt;
     if (settings_.kind != SensorKind::KeyFob) {
-        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "só um controle remoto (--kind fob) tem botões"));
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "só um controle remoto (--kind fob) tem botões"));
     }
     const QStringList functions = cli_.Value("buttons").split(QLatin1Char(','));
-    if (functions.size() > 3) return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "um controle remoto tem três botões"));
+    if (functions.size() > 3)
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "um controle remoto tem três botões"));
     for (qsizetype i = 0; i < functions.size(); ++i) {
         const std::optional<int> item = ButtonItem(functions[i]);
         if (!item) {
@@ -175,13 +191,19 @@ int Enrol::Run()
         cli_.PrintJson(result);
     }
     if (portLost) {
-        return cli_.Fail(ExitCode::PortError, QCoreApplication::translate("CliEnrol", "a porta %1 falhou durante o cadastro; reconecte o cabo e rode o enrol "
-                                                "de novo")
-                                                  .arg(cli_.PortName()));
+        return cli_.Fail(
+            ExitCode::PortError,
+            QCoreApplication::translate("CliEnrol",
+                                        "a porta %1 falhou durante o cadastro; reconecte o cabo e rode o enrol "
+                                        "de novo")
+                .arg(cli_.PortName()));
     }
     if (interrupted) {
-        return cli_.Fail(ExitCode::PanelFailed, QCoreApplication::translate("CliEnrol", "cancelado (Ctrl-C); a central parou de escutar e nenhum sensor foi "
-                                                  "cadastrado"));
+        return cli_.Fail(
+            ExitCode::PanelFailed,
+            QCoreApplication::translate("CliEnrol",
+                                        "cancelado (Ctrl-C); a central parou de escutar e nenhum sensor foi "
+                                        "cadastrado"));
     }
     if (!enrolled) return cli_.Fail(ExitCode::PanelFailed, Advice(endedIn.value_or(EnrolmentMachine::WriteRecord)));
     return Code(ExitCode::Done);

@@ -41,7 +41,8 @@ int RunIdentify(CliContext& cli)
         out << QCoreApplication::translate("CliInfo", "Modelo: %1 (%2)\nVersão: %3\nSerial: %4\n")
                    .arg(QString::number(panel.model),
                         PrintableText(QString::fromStdString(ModelDisplayName(panel.model))),
-                        PrintableText(QString::fromStdString(VersionText(panel.version))), QString::number(panel.serial));
+                        PrintableText(QString::fromStdString(VersionText(panel.version))),
+                        QString::number(panel.serial));
         out.flush();
     }
     return Code(ExitCode::Done);
@@ -52,8 +53,8 @@ int RunLog(CliContext& cli, const QString& file)
     // A FIFO or a device would hang or never end: only a regular file.
     OpenedFile opened = OpenRegularFileForReading(file.toStdString(), UINT64_MAX);
     if (!opened.file) {
-        return cli.Fail(ExitCode::BadFile,
-                        QCoreApplication::translate("CliInfo", "não foi possível ler %1: %2").arg(file, QString::fromStdString(opened.error)));
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliInfo", "não foi possível ler %1: %2")
+                                               .arg(file, QString::fromStdString(opened.error)));
     }
     std::setvbuf(opened.file.get(), nullptr, _IOFBF, 1 << 16);
     DiagnosticLogReader reader(opened.file.get());
@@ -74,9 +75,11 @@ int RunLog(CliContext& cli, const QString& file)
     });
     out.flush();
     if (!reader.Problem().empty()) {
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliInfo", "%1: %2; o(s) %3 registro(s) antes dele estão impressos acima")
-                                               .arg(file, QString::fromStdString(reader.Problem()))
-                                               .arg(count));
+        return cli.Fail(
+            ExitCode::BadFile,
+            QCoreApplication::translate("CliInfo", "%1: %2; o(s) %3 registro(s) antes dele estão impressos acima")
+                .arg(file, QString::fromStdString(reader.Problem()))
+                .arg(count));
     }
     return Code(ExitCode::Done);
 }

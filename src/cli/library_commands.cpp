@@ -83,7 +83,10 @@ int List(CliContext& cli)
         return Code(ExitCode::Done);
     }
     QTextStream& out = cli.Env().out;
-    if (panels.value->empty()) cli.Env().err << QCoreApplication::translate("CliLibrary", "nenhuma central na biblioteca %1").arg(library->Location().text) << '\n';
+    if (panels.value->empty())
+        cli.Env().err << QCoreApplication::translate("CliLibrary", "nenhuma central na biblioteca %1")
+                             .arg(library->Location().text)
+                      << '\n';
     // Tab-separated for scripts: the same in every language.
     for (const PanelRecord& panel : *panels.value) {
         out << panel.serial << '\t' << panel.model << '\t'
@@ -100,9 +103,9 @@ std::optional<SnapshotReference> PanelSerial(CliContext& cli, const QString& ser
 {
     const ReferenceParse reference = ParseSnapshotReference(serialText);
     if (reference.reference && reference.reference->number == 0) return reference.reference;
-    failed = cli.Fail(ExitCode::Usage, reference.reference
-                                           ? QCoreApplication::translate("CliLibrary", "informe só o serial da central, sem @N")
-                                           : reference.error);
+    failed = cli.Fail(ExitCode::Usage, reference.reference ? QCoreApplication::translate(
+                                                                 "CliLibrary", "informe só o serial da central, sem @N")
+                                                           : reference.error);
     return std::nullopt;
 }
 
@@ -125,7 +128,8 @@ int Show(CliContext& cli, const QString& serialText)
     if (!panel.Ok()) return cli.Fail(ExitCode::BadFile, panel.error);
     if (!panel.value->has_value()) {
         return cli.Fail(ExitCode::BadFile,
-                        QCoreApplication::translate("CliLibrary", "a central %1 não está na biblioteca %2").arg(serialText, library->Location().text));
+                        QCoreApplication::translate("CliLibrary", "a central %1 não está na biblioteca %2")
+                            .arg(serialText, library->Location().text));
     }
     const auto history = library->History(reference->serial);
     if (!history.Ok()) return cli.Fail(ExitCode::BadFile, history.error);
@@ -140,8 +144,10 @@ int Show(CliContext& cli, const QString& serialText)
     const PanelRecord& record = **panel.value;
     QTextStream& out = cli.Env().out;
     // One text, so a translation keeps the values in a column of its own.
-    out << QCoreApplication::translate("CliLibrary", "Serial:      %1\nModelo:      %2 (%3)\nVersão:      %4\nVista:       %5 a %6\nCliente:     %7\n"
-             "Endereço:    %8\nObservações: %9\n")
+    out << QCoreApplication::translate(
+               "CliLibrary",
+               "Serial:      %1\nModelo:      %2 (%3)\nVersão:      %4\nVista:       %5 a %6\nCliente:     %7\n"
+               "Endereço:    %8\nObservações: %9\n")
                .arg(QString::number(record.serial), QString::number(record.model),
                     QString::fromStdString(ModelDisplayName(static_cast<std::uint8_t>(record.model))),
                     QString::fromStdString(VersionText(static_cast<std::uint8_t>(record.version))),
@@ -177,7 +183,8 @@ int Export(CliContext& cli, const QString& referenceText, const QString& file)
     if (cli.Json()) {
         cli.PrintJson({{"file", file}, {"serial", static_cast<qint64>(reference->serial)}});
     } else {
-        cli.Env().out << QCoreApplication::translate("CliLibrary", "Exportado %1 para %2").arg(referenceText, file) << '\n';
+        cli.Env().out << QCoreApplication::translate("CliLibrary", "Exportado %1 para %2").arg(referenceText, file)
+                      << '\n';
         cli.Env().out.flush();
     }
     return Code(ExitCode::Done);
@@ -196,7 +203,10 @@ int Import(CliContext& cli, const QString& file)
     if (cli.Json()) {
         cli.PrintJson({{"file", file}, {"snapshot", SnapshotJson(*stored.value)}});
     } else {
-        cli.Env().out << QCoreApplication::translate("CliLibrary", "Importado %1 como %2@%3").arg(file).arg(stored.value->serial).arg(stored.value->number)
+        cli.Env().out << QCoreApplication::translate("CliLibrary", "Importado %1 como %2@%3")
+                             .arg(file)
+                             .arg(stored.value->serial)
+                             .arg(stored.value->number)
                       << '\n';
         cli.Env().out.flush();
     }
@@ -211,7 +221,8 @@ int Edit(CliContext& cli, const QString& serialText)
     const std::optional<SnapshotReference> reference = PanelSerial(cli, serialText, failed);
     if (!reference) return *failed;
     if (!cli.IsSet("customer") && !cli.IsSet("address") && !cli.IsSet("notes")) {
-        return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliLibrary", "library edit aceita --customer, --address ou --notes"));
+        return cli.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                             "CliLibrary", "library edit aceita --customer, --address ou --notes"));
     }
     PanelLibrary* library = cli.Library();
     if (!library) return cli.LibraryFailure();
@@ -226,7 +237,8 @@ int Edit(CliContext& cli, const QString& serialText)
     if (cli.IsSet("address")) fields.address = cli.Value("address");
     if (cli.IsSet("notes")) fields.notes = cli.Value("notes");
     if (const auto problem = CheckInstallerFields(fields)) {
-        return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliLibrary", "%1; nada foi alterado").arg(*problem));
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliLibrary", "%1; nada foi alterado").arg(*problem));
     }
     const auto saved = library->SetInstallerFields(reference->serial, fields);
     if (!saved.Ok()) return cli.Fail(ExitCode::BadFile, saved.error);
@@ -235,7 +247,9 @@ int Edit(CliContext& cli, const QString& serialText)
     if (cli.Json()) {
         cli.PrintJson(PanelRecordJson(**updated.value));
     } else {
-        cli.Env().out << QCoreApplication::translate("CliLibrary", "Dados do cliente da central %1 salvos").arg(reference->serial) << '\n';
+        cli.Env().out
+            << QCoreApplication::translate("CliLibrary", "Dados do cliente da central %1 salvos").arg(reference->serial)
+            << '\n';
         cli.Env().out.flush();
     }
     return Code(ExitCode::Done);
@@ -251,9 +265,11 @@ int RunLibrary(CliContext& cli, const QStringList& operands)
     if (action == "export" && operands.size() == 3) return Export(cli, operands[1], operands[2]);
     if (action == "import" && operands.size() == 2) return Import(cli, operands[1]);
     if (action == "edit" && operands.size() == 2) return Edit(cli, operands[1]);
-    return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliLibrary", "library aceita: list [--search TEXTO], show SERIAL, export SERIAL[@N] "
-                                       "ARQUIVO, import ARQUIVO, edit SERIAL [--customer TEXTO] [--address TEXTO] "
-                                       "[--notes TEXTO]"));
+    return cli.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                         "CliLibrary",
+                                         "library aceita: list [--search TEXTO], show SERIAL, export SERIAL[@N] "
+                                         "ARQUIVO, import ARQUIVO, edit SERIAL [--customer TEXTO] [--address TEXTO] "
+                                         "[--notes TEXTO]"));
 }
 
 int RunReport(CliContext& cli, const QString& referenceText)
@@ -262,12 +278,16 @@ int RunReport(CliContext& cli, const QString& referenceText)
     const std::optional<SnapshotReference> reference = Reference(cli, referenceText, failed);
     if (!reference) return *failed;
     const QString file = cli.Value("output");
-    if (file.isEmpty()) return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliLibrary", "informe o arquivo do relatório com -o ARQUIVO"));
+    if (file.isEmpty())
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliLibrary", "informe o arquivo do relatório com -o ARQUIVO"));
     if (const std::string problem = CheckWriteDestination(file.toStdString()); !problem.empty()) {
         return cli.Fail(ExitCode::BadFile, CannotWrite(file, QString::fromStdString(problem)));
     }
     if (!cli.IsSet("html") && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliLibrary", "um relatório em PDF precisa das bibliotecas gráficas; use --html"));
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate(
+                            "CliLibrary", "um relatório em PDF precisa das bibliotecas gráficas; use --html"));
     }
     if (const auto refused = cli.RefuseLibraryFile(file)) return *refused;
     PanelLibrary* library = cli.Library();
@@ -278,12 +298,15 @@ int RunReport(CliContext& cli, const QString& referenceText)
     case ReportRequest::Missing::Panel:
         return cli.Fail(ExitCode::BadFile, NoSuchPanel(reference->serial, library->Location().text));
     case ReportRequest::Missing::Snapshots:
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliLibrary", "a central %1 não tem instantâneo na biblioteca %2; tire um com backup")
-                                               .arg(reference->serial)
-                                               .arg(library->Location().text));
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate(
+                            "CliLibrary", "a central %1 não tem instantâneo na biblioteca %2; tire um com backup")
+                            .arg(reference->serial)
+                            .arg(library->Location().text));
     case ReportRequest::Missing::Snapshot:
-        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliLibrary", "a biblioteca %1 não tem o instantâneo %2")
-                                               .arg(library->Location().text, referenceText));
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliLibrary", "a biblioteca %1 não tem o instantâneo %2")
+                            .arg(library->Location().text, referenceText));
     }
     if (!request.input) return cli.Fail(ExitCode::BadFile, request.error);
     ReportInput& input = *request.input;
@@ -311,16 +334,21 @@ int RunReport(CliContext& cli, const QString& referenceText)
     } else {
         QTextStream& out = cli.Env().out;
         const QString written = QStringLiteral("%1@%2").arg(reference->serial).arg(chosen.number);
-        out << (pages > 0 ? QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2 (%3 páginas)").arg(written, file).arg(pages)
-                          : QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2").arg(written, file))
+        out << (pages > 0
+                    ? QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2 (%3 páginas)")
+                          .arg(written, file)
+                          .arg(pages)
+                    : QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2").arg(written, file))
             << '\n';
         if (newest) {
-            out << QCoreApplication::translate("CliLibrary", "%1 é o instantâneo mais recente da central, tirado em %2 (%3)")
+            out << QCoreApplication::translate("CliLibrary",
+                                               "%1 é o instantâneo mais recente da central, tirado em %2 (%3)")
                        .arg(written, LocalTime(chosen.taken), SnapshotReasonShown(chosen.reason))
                 << '\n';
         }
         if (const auto& older = input.olderWithRf) {
-            out << QCoreApplication::translate("CliLibrary", "Ele não tem sensores RF; %1, tirado em %2, tem (o relatório diz isso)")
+            out << QCoreApplication::translate("CliLibrary",
+                                               "Ele não tem sensores RF; %1, tirado em %2, tem (o relatório diz isso)")
                        .arg(QStringLiteral("%1@%2").arg(older->serial).arg(older->number), LocalTime(older->taken))
                 << '\n';
         }

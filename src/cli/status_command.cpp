@@ -114,8 +114,10 @@ std::optional<int> Status::ChooseTabs()
         }
         names << key;
     }
-    return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliStatus", "nenhuma aba de status \"%1\" com valores ao vivo; escolha uma de %2")
-                                          .arg(cli_.Value("page"), names.join(QStringLiteral(", "))));
+    return cli_.Fail(
+        ExitCode::Usage,
+        QCoreApplication::translate("CliStatus", "nenhuma aba de status \"%1\" com valores ao vivo; escolha uma de %2")
+            .arg(cli_.Value("page"), names.join(QStringLiteral(", "))));
 }
 
 int Status::Run()
@@ -136,8 +138,10 @@ int Status::Once()
             const PanelExchange::Read read = cli_.Exchange().ReadStatusPage(page);
             if (read.outcome != PanelExchange::Outcome::Done) {
                 return cli_.Fail(ExitCode::PanelFailed,
-                                 QCoreApplication::translate("CliStatus", "a central não respondeu à página de status %1 (%2); confira o cabo e rode o "
-                                   "comando de novo")
+                                 QCoreApplication::translate(
+                                     "CliStatus",
+                                     "a central não respondeu à página de status %1 (%2); confira o cabo e rode o "
+                                     "comando de novo")
                                      .arg(page)
                                      .arg(QString::fromStdString(contents.caption)));
             }
@@ -199,9 +203,12 @@ int Status::Watch()
     const InterruptWatch interrupt([&loop] { loop.quit(); });
     loop.exec();
     if (portLost) {
-        return cli_.Fail(ExitCode::PortError, QCoreApplication::translate("CliStatus", "a porta %1 falhou durante o acompanhamento; reconecte o cabo e rode o "
-                                                "comando de novo")
-                                                  .arg(cli_.PortName()));
+        return cli_.Fail(
+            ExitCode::PortError,
+            QCoreApplication::translate("CliStatus",
+                                        "a porta %1 falhou durante o acompanhamento; reconecte o cabo e rode o "
+                                        "comando de novo")
+                .arg(cli_.PortName()));
     }
     return Code(ExitCode::Done);
 }
