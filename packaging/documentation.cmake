@@ -43,29 +43,58 @@ add_custom_command(OUTPUT ${generated}/changelog.gz
 install(FILES ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(documents ${generated}/changelog.gz)
 
-# The manual pages. help2man runs each program with no display at all:
-# --help and --version must never need one. The date is the release's.
-# The pages are English for now: help2man hands the locale it is given to
-# the program (the tool reads its language from it; the machine need not
-# have that locale).
-set(man_name_quorvel "configure alarm panels over a serial port, in a window")
-set(man_name_quorvel-cli "back up, restore, compare and update alarm panels from scripts")
-set(man_name_quorvel-panel "a software alarm panel on a pseudo-terminal")
-foreach(program IN LISTS installed_programs)
-  set(include ${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.h2m)
-  set(page ${generated}/man/${program}.1)
-  add_custom_command(OUTPUT ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            SOURCE_DATE_EPOCH=${QUORVEL_RELEASE_EPOCH}
-            ${QUORVEL_HELP2MAN} --no-info --locale=en_US.UTF-8 --section 1 --name ${man_name_${program}} --include ${include}
-            --output ${page} $<TARGET_FILE:${program}>
-    COMMAND ${QUORVEL_GZIP} -9nf ${page}
-    DEPENDS ${program} ${include}
-    COMMENT "Writing the manual page of ${program}"
+# The manual pages, in Portuguese, the tools' own language (man1), and in
+# English (en/man1, for "man -L en"). help2man runs each program with no
+# display at all: --help and --version must never need one. It hands the
+# locale it is given to the program, which speaks that locale's language
+# (the machine need not have the locale); its own headings (SINOPSE,
+# OPÇÕES) follow the locale only where the machine has it, so a private
+# Portuguese locale is compiled for it from the locales package's sources.
+# Without them the Portuguese pages keep help2man's English headings. The
+# date is the release's.
+find_program(QUORVEL_LOCALEDEF localedef)
+set(man_locale_path ${generated}/locale)
+set(man_locale_built)
+if(QUORVEL_LOCALEDEF AND EXISTS /usr/share/i18n/locales/pt_BR)
+  set(man_locale_built ${man_locale_path}/pt_BR.UTF-8/LC_CTYPE)
+  add_custom_command(OUTPUT ${man_locale_built}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_locale_path}
+    COMMAND ${QUORVEL_LOCALEDEF} -i pt_BR -f UTF-8 ${man_locale_path}/pt_BR.UTF-8
+    COMMENT "Compiling a Portuguese locale for help2man's headings"
     VERBATIM)
-  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  list(APPEND documents ${page}.gz)
+else()
+  message(STATUS "No pt_BR locale sources (Debian's locales): the Portuguese manual pages keep help2man's English headings")
+endif()
+set(man_locale_pt pt_BR.UTF-8)
+set(man_locale_en en_US.UTF-8)
+set(man_folder_pt man1)
+set(man_folder_en en/man1)
+set(man_includes_pt ${CMAKE_CURRENT_SOURCE_DIR}/man)
+set(man_includes_en ${CMAKE_CURRENT_SOURCE_DIR}/man/en)
+set(man_name_pt_quorvel "configura centrais de alarme por uma porta serial, numa janela")
+set(man_name_pt_quorvel-cli "faz backup, restaura, compara e atualiza centrais de alarme a partir de scripts")
+set(man_name_pt_quorvel-panel "uma central de alarme de software num pseudoterminal")
+set(man_name_en_quorvel "configure alarm panels over a serial port, in a window")
+set(man_name_en_quorvel-cli "back up, restore, compare and update alarm panels from scripts")
+set(man_name_en_quorvel-panel "a software alarm panel on a pseudo-terminal")
+foreach(program IN LISTS installed_programs)
+  foreach(language pt en)
+    set(include ${man_includes_${language}}/${program}.h2m)
+    set(page ${generated}/man/${language}/${program}.1)
+    add_custom_command(OUTPUT ${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man/${language}
+      COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+              SOURCE_DATE_EPOCH=${QUORVEL_RELEASE_EPOCH} LOCPATH=${man_locale_path}
+              ${QUORVEL_HELP2MAN} --no-info --locale=${man_locale_${language}} --section 1
+              --name ${man_name_${language}_${program}} --include ${include}
+              --output ${page} $<TARGET_FILE:${program}>
+      COMMAND ${QUORVEL_GZIP} -9nf ${page}
+      DEPENDS ${program} ${include} ${man_locale_built}
+      COMMENT "Writing the manual page of ${program} (${language})"
+      VERBATIM)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${man_folder_${language}})
+    list(APPEND documents ${page}.gz)
+  endforeach()
 endforeach()
 
 # The AppStream metadata and the screenshot it shows, drawn from the demo

@@ -21,6 +21,7 @@ packages=(
   librsvg2-bin                            # renders the icon's PNG sizes
   dpkg-dev file desktop-file-utils        # the Debian package and its check
   help2man                                # the package's manual pages, made from each --help
+  locales                                 # a Portuguese locale for the Portuguese pages' headings
   lintian appstream man-db                # the package's check: Debian's checker, the AppStream
   bash-completion                         # metadata, the manual pages, the shell completion
 )

@@ -27,8 +27,9 @@ read -r -t 10 panel_line <&"${PANEL[0]}" || true
 [[ ${panel_line:-} == "quorvel-panel: COM9 -> "* ]] || fail "the software panel did not start: ${panel_line:-nothing}"
 
 cli=$root/usr/bin/quorvel-cli
-commands=$(sed -n '/^Commands:/,$s/^  \([a-z]\+\) .*/\1/p' <("$cli" --help) | sort -u | xargs)
-lines=("quorvel-cli " "quorvel-cli --port COM9 library " "quorvel-cli identify --port "
+# The tool's own words are read in English; the names are the same in every language.
+commands=$(sed -n '/^Commands:/,$s/^  \([a-z]\+\) .*/\1/p' <("$cli" --lang en --help) | sort -u | xargs)
+lines=("quorvel-cli " "quorvel-cli --port COM9 library " "quorvel-cli identify --lang " "quorvel-cli identify --port "
        "quorvel-cli identify --port 9" "quorvel-cli --speed 1" "quorvel-cli status --page "
        "quorvel-cli identify --port rf" "quorvel-cli identify --port s")
 for command in $commands; do lines+=("quorvel-cli $command --"); done
@@ -44,8 +45,9 @@ expect() {  # LINE EXPECTED: the offers, exactly
 expect "quorvel-cli " "$(tr ' ' '\n' <<<"$commands" | sort | xargs)"
 expect "quorvel-cli --port COM9 library " "edit export import list show"
 expect "quorvel-cli --speed 1" "115200 19200"
+expect "quorvel-cli identify --lang " "en es pt_BR"
 # The page names are the ones the tool itself lists for a page it lacks.
-pages=$({ "$cli" status --page none --port 1 2>&1 || true; } | sed -n 's/.*choose one of //p' | tr -d ',' | tr ' ' '\n' | sort | xargs)
+pages=$({ "$cli" --lang en status --page none --port 1 2>&1 || true; } | sed -n 's/.*choose one of //p' | tr -d ',' | tr ' ' '\n' | sort | xargs)
 [ -n "$pages" ] || fail "quorvel-cli status --page none lists no page"
 expect "quorvel-cli status --page " "$pages"
 [[ " ${offers[quorvel-cli identify --port ]} " == *" COM9 "* ]] ||
@@ -67,13 +69,14 @@ for command in $commands; do
     case $option in
       --port | --speed | --trace | --library | --search | --output | --page | --kind | --zone | --user | --buttons)
         arguments+=(/nonexistent/x) ;;
+      --lang) arguments+=(en) ;;
     esac
   done
   offered_anywhere+=" ${offers[quorvel-cli $command --]}"
-  refused=$("$cli" "$command" "${arguments[@]}" 2>&1 </dev/null || true)
+  refused=$("$cli" --lang en "$command" "${arguments[@]}" 2>&1 </dev/null || true)
   ! grep "does not take" <<<"$refused" || fail "completion offers $command an option it does not take"
 done
-for option in $(sed -n 's/^  \(-., \)\?\(--[a-z-]\+\).*/\2/p' <("$cli" --help)); do
+for option in $(sed -n 's/^  \(-., \)\?\(--[a-z-]\+\).*/\2/p' <("$cli" --lang en --help)); do
   case $option in --help | --version) continue ;; esac
   [[ "$offered_anywhere " == *" $option "* ]] || fail "completion offers $option to no command"
 done

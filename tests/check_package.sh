@@ -50,7 +50,7 @@ expected=(
   ./usr/share/bash-completion/completions/quorvel-cli
 )
 for program in "${programs[@]}"; do
-  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz" "./usr/share/man/en/man1/$program.1.gz")
 done
 sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -80,8 +80,8 @@ for program in "${programs[@]}"; do
   run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program")
   printed=$("${run[@]}" --version 2>&1) || fail "$program --version failed: $printed"
   [ "$printed" = "$program $version" ] || fail "$program --version printed '$printed'"
-  "${run[@]}" --help >"$work/help" 2>"$work/help.err" || fail "$program --help failed: $(cat "$work/help.err")"
-  grep -qE "^(Usage|Uso): (.*/)?$program( |$)" "$work/help" || fail "$program --help printed no usage on standard output"
+  "${run[@]}" --help >"$work/$program.help" 2>"$work/help.err" || fail "$program --help failed: $(cat "$work/help.err")"
+  grep -qE "^(Usage|Uso): (.*/)?$program( |$)" "$work/$program.help" || fail "$program --help printed no usage on standard output"
 done
 
 # The copyright file names the licence and carries its text; the changelog
@@ -92,20 +92,47 @@ grep -qx "License: Expat" "$copyright" && grep -q "^ Permission is hereby grante
 changelog_version=$(zcat "$root/usr/share/doc/quorvel/changelog.gz" | sed -n '1s/^quorvel (\([^)]*\)) .*/\1/p')
 [ "$changelog_version" = "$version" ] || fail "the changelog's newest version is $changelog_version, not $version"
 
-# man finds each page where the package puts it (lintian has it rendered);
-# each holds the options from --help and the hand-written sections.
+# man finds each page where the package puts it (lintian has it rendered),
+# the Portuguese one by default and the English one with -L en; each holds
+# the options from --help, in its language, and the hand-written sections.
+# help2man's own headings are Portuguese where the build machine could make
+# a Portuguese locale, English otherwise; it finds the synopsis and the
+# options only in a help that speaks the page's language, so a program whose
+# help is not Portuguese yet gets its hand-written sections checked alone.
 for program in "${programs[@]}"; do
-  page=$root/usr/share/man/man1/$program.1.gz
-  found=$(MANPATH=$root/usr/share/man man -w "$program" 2>&1) || fail "man finds no page for $program: $found"
-  [ "$found" = "$page" ] || fail "man $program finds $found, not $page"
-  zcat "$page" >"$work/$program.1"
-  for section in SYNOPSIS OPTIONS FILES '"EXIT STATUS"' '"SEE ALSO"'; do
-    grep -qxF ".SH $section" "$work/$program.1" || fail "man $program has no section $section"
+  for language in pt en; do
+    if [ $language = pt ]; then
+      page=$root/usr/share/man/man1/$program.1.gz
+      found=$(MANPATH=$root/usr/share/man man -w "$program" 2>&1) || fail "man finds no page for $program: $found"
+      sections=(ARQUIVOS '"STATUS DE SAÍDA"' '"VEJA TAMBÉM"')
+      option_text='ajuda'
+      if ! grep -q '^Uso:' "$work/$program.help"; then
+        option_text=''
+      else
+        sections+=('(SINOPSE|SYNOPSIS)' '(OPÇÕES|OPTIONS)')
+      fi
+    else
+      page=$root/usr/share/man/en/man1/$program.1.gz
+      found=$(MANPATH=$root/usr/share/man man -L en -w "$program" 2>&1) || fail "man -L en finds no page for $program: $found"
+      sections=(SYNOPSIS OPTIONS FILES '"EXIT STATUS"' '"SEE ALSO"')
+      option_text='version'
+    fi
+    [ "$found" = "$page" ] || fail "man ($language) $program finds $found, not $page"
+    zcat "$page" >"$work/$program.$language.1"
+    for section in "${sections[@]}"; do
+      grep -qxE "\.SH $section" "$work/$program.$language.1" || fail "man ($language) $program has no section $section"
+    done
+    [ -z "$option_text" ] || grep -qiF -- "$option_text" "$work/$program.$language.1" ||
+      fail "man ($language) $program lacks its options' texts"
   done
 done
-for text in 'dry\-run' 'library export SERIAL' library.sqlite QUORVEL_LIBRARY; do
-  grep -qF -- "$text" "$work/quorvel-cli.1" || fail "man quorvel-cli does not mention $text"
+for language in pt en; do
+  for text in 'dry\-run' 'library export SERIAL' library.sqlite QUORVEL_LIBRARY; do
+    grep -qF -- "$text" "$work/quorvel-cli.$language.1" || fail "man ($language) quorvel-cli does not mention $text"
+  done
 done
+grep -qF 'O idioma das mensagens' "$work/quorvel-cli.pt.1" || fail "man quorvel-cli is not in Portuguese"
+grep -qF 'The language of the messages' "$work/quorvel-cli.en.1" || fail "man -L en quorvel-cli is not in English"
 
 # The AppStream metadata is valid, launches the desktop entry of the
 # package, names this release; its screenshot was drawn at build time.

@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         err << "quorvel-cli: " << RefusedLanguageText(languageArgument) << '\n';
         return 2;
     }
-    arguments = WithoutLanguageArgument(arguments);
+    // The parser knows --lang too (the help lists it); it was applied here.
     SystemPortCatalogue ports;
     SystemClock clock;
     CliEnvironment environment{ports, clock, out, err, ::isatty(STDERR_FILENO) == 1};

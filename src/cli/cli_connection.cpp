@@ -1,7 +1,9 @@
 #include "cli/cli_connection.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -74,7 +76,9 @@ void CliConnection::CatchInterrupt()
     interrupt_ = std::make_unique<InterruptWatch>([this] {
         if (interrupted_) return;
         interrupted_ = true;
-        output_.Env().err << "quorvel-cli: Ctrl-C: stopping after the current exchange; press Ctrl-C again to quit at once\n";
+        output_.Env().err << "quorvel-cli: "
+                          << tr("Ctrl-C: parando após a troca em curso; tecle Ctrl-C de novo para sair na hora")
+                          << '\n';
         output_.Env().err.flush();
     });
 }
@@ -93,11 +97,15 @@ std::optional<int> CliConnection::OpenTrace()
     if (const auto refused = library_.RefuseLibraryFile(output_.Value("trace"))) return refused;
     trace_ = std::make_unique<FrameTraceFile>(output_.Env().clock);
     if (!trace_->Open(output_.Value("trace"))) {
-        return output_.Fail(ExitCode::BadFile, QStringLiteral("cannot open the trace file %1: %2; choose a writable path")
-                                           .arg(output_.Value("trace"), trace_->ErrorText()));
+        return output_.Fail(ExitCode::BadFile,
+                            tr("não foi possível abrir o arquivo de rastreio %1: %2; escolha um caminho "
+                               "gravável")
+                                .arg(output_.Value("trace"), trace_->ErrorText()));
     }
     QObject::connect(trace_.get(), &FrameTraceFile::Stopped, [this](const QString& reason) {
-        output_.Env().err << "quorvel-cli: tracing stopped: cannot write " << output_.Value("trace") << ": " << reason << '\n';
+        output_.Env().err
+            << "quorvel-cli: "
+            << tr("rastreio interrompido: não foi possível gravar %1: %2").arg(output_.Value("trace"), reason) << '\n';
         output_.Env().err.flush();
     });
     return std::nullopt;
@@ -108,8 +116,8 @@ std::optional<int> CliConnection::ResolvePort()
     const QString given = output_.Value("port");
     const QString text = given.trimmed();
     if (text.isEmpty()) {
-        return output_.Fail(ExitCode::Usage, QStringLiteral("give the panel's port with --port (COM3, 3, a device path, "
-                                                    "rfc2217://HOST:PORT or socket://HOST:PORT)"));
+        return output_.Fail(ExitCode::Usage, tr("informe a porta da central com --port (COM3, 3, o caminho de um "
+                                                "dispositivo, rfc2217://HOST:PORTA ou socket://HOST:PORTA)"));
     }
     // Written as an address, it is one: a wrong one is a usage error, never
     // a device path to look for. Read as given, so a stray blank is named.
@@ -122,7 +130,7 @@ std::optional<int> CliConnection::ResolvePort()
         bool ok = false;
         number_ = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
         if (!ok || number_ < kFirstComNumber || number_ > kLastComNumber) {
-            return output_.Fail(ExitCode::Usage, QStringLiteral("%1 is not a port number; use COM1 to COM255").arg(text));
+            return output_.Fail(ExitCode::Usage, tr("%1 não é um número de porta; use de COM1 a COM255").arg(text));
         }
         device_ = QString::fromStdString(output_.Env().ports.DevicePath(number_).value_or(std::string()));
         return std::nullopt;
@@ -147,17 +155,22 @@ namespace {
 QString AddressProblemText(AddressProblem problem)
 {
     switch (problem) {
-    case AddressProblem::UnknownScheme: return QStringLiteral("the scheme is neither rfc2217 nor socket");
-    case AddressProblem::Blank: return QStringLiteral("it holds a blank");
-    case AddressProblem::ControlCharacter: return QStringLiteral("it holds a control character");
+    case AddressProblem::UnknownScheme:
+        return QCoreApplication::translate("CliConnection", "o esquema não é rfc2217 nem socket");
+    case AddressProblem::Blank: return QCoreApplication::translate("CliConnection", "ele contém um espaço");
+    case AddressProblem::ControlCharacter:
+        return QCoreApplication::translate("CliConnection", "ele contém um caractere de controle");
     case AddressProblem::UserInfo:
-        return QStringLiteral("it holds a user name (user@): the link carries no credentials");
-    case AddressProblem::MissingHost: return QStringLiteral("the host is missing");
+        return QCoreApplication::translate("CliConnection",
+                                           "ele contém um nome de usuário (usuario@): a ligação não leva credenciais");
+    case AddressProblem::MissingHost: return QCoreApplication::translate("CliConnection", "falta o host");
     case AddressProblem::BadHost:
-        return QStringLiteral("the host is no IPv4 address, [IPv6] address or host name");
-    case AddressProblem::MissingPort: return QStringLiteral("the port is missing");
-    case AddressProblem::BadPort: return QStringLiteral("the port is not a number from 1 to 65535");
-    case AddressProblem::TrailingText: return QStringLiteral("something follows the port");
+        return QCoreApplication::translate("CliConnection",
+                                           "o host não é um endereço IPv4, um endereço [IPv6] nem um nome de host");
+    case AddressProblem::MissingPort: return QCoreApplication::translate("CliConnection", "falta a porta");
+    case AddressProblem::BadPort:
+        return QCoreApplication::translate("CliConnection", "a porta não é um número de 1 a 65535");
+    case AddressProblem::TrailingText: return QCoreApplication::translate("CliConnection", "há algo depois da porta");
     }
     return QString();
 }
@@ -168,9 +181,9 @@ std::optional<int> CliConnection::ResolveNetworkPort(const QString& given)
 {
     const AddressParse parse = ParseNetworkAddress(given.toStdString());
     if (!parse.address) {
-        return output_.Fail(ExitCode::Usage, QStringLiteral("\"%1\" is not a network port: %2; write rfc2217://HOST:PORT or "
-                                                    "socket://HOST:PORT (an IPv6 host in brackets)")
-                                         .arg(PrintableText(given), AddressProblemText(parse.problem)));
+        return output_.Fail(ExitCode::Usage, tr("\"%1\" não é uma porta de rede: %2; escreva rfc2217://HOST:PORTA ou "
+                                                "socket://HOST:PORTA (um host IPv6 entre colchetes)")
+                                                 .arg(PrintableText(given), AddressProblemText(parse.problem)));
     }
     // A number of its own for this process, as a device path gets.
     number_ = kLastComNumber;
@@ -193,15 +206,16 @@ std::optional<QString> NotASerialPort(const QString& device)
     const std::optional<NotAPort> why = WhyNotAPort(device.toLocal8Bit().toStdString(), /*askTerminal=*/true);
     if (!why) return std::nullopt;
     switch (*why) {
-    case NotAPort::RegularFile: return QStringLiteral("a regular file");
-    case NotAPort::Folder: return QStringLiteral("a folder");
-    case NotAPort::Fifo: return QStringLiteral("a FIFO");
-    case NotAPort::Socket: return QStringLiteral("a socket");
-    case NotAPort::NotATerminal: return QStringLiteral("a device that is no terminal");
+    case NotAPort::RegularFile: return QCoreApplication::translate("CliConnection", "um arquivo comum");
+    case NotAPort::Folder: return QCoreApplication::translate("CliConnection", "uma pasta");
+    case NotAPort::Fifo: return QCoreApplication::translate("CliConnection", "um FIFO");
+    case NotAPort::Socket: return QCoreApplication::translate("CliConnection", "um socket");
+    case NotAPort::NotATerminal:
+        return QCoreApplication::translate("CliConnection", "um dispositivo que não é um terminal");
     case NotAPort::BlockDevice:
     case NotAPort::NotADevice: break;
     }
-    return QStringLiteral("not a character device");
+    return QCoreApplication::translate("CliConnection", "algo que não é um dispositivo de caracteres");
 }
 
 }  // namespace
@@ -214,31 +228,35 @@ int CliConnection::PortOpenFailure()
         // The catalogue said why just before; this says what to do.
         if (output_.Env().ports.IgnoredEntryReason(number_)) {
             const QString entry = QString::fromStdString((output_.Env().ports.PortFolder() / name.toStdString()).string());
-            return output_.Fail(ExitCode::PortError, QStringLiteral("%1 cannot be used while its entry %2 is ignored; link it to "
-                                                            "the panel's serial device, or remove it")
-                                                 .arg(name, entry));
+            return output_.Fail(ExitCode::PortError,
+                                tr("%1 não pode ser usada enquanto sua entrada %2 é ignorada; aponte-a "
+                                   "para o dispositivo serial da central, ou apague-a")
+                                    .arg(name, entry));
         }
     }
     // Only the name the user gave: a path is never shown as a COM number.
     const QString given = byPath_ ? device_ : device_.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, device_);
     if (device_.isEmpty() || !QFileInfo::exists(device_)) {
-        return output_.Fail(ExitCode::PortError, QStringLiteral("port %1 not found; plug the panel's cable in, or list the ports "
-                                                        "with \"quorvel-cli ports\"").arg(given));
+        return output_.Fail(ExitCode::PortError,
+                            tr("porta %1 não encontrada; ligue o cabo da central, ou liste as portas "
+                               "com \"quorvel-cli ports\"")
+                                .arg(given));
     }
     if (const std::optional<QString> what = NotASerialPort(device_)) {
-        return output_.Fail(ExitCode::PortError, QStringLiteral("%1 is not a serial port (it is %2); give the panel's port")
-                                             .arg(given, *what));
+        return output_.Fail(ExitCode::PortError,
+                            tr("%1 não é uma porta serial (é %2); informe a porta da central").arg(given, *what));
     }
     const QByteArray path = device_.toLocal8Bit();
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
         const QString group = QFileInfo(device_).group();
         return output_.Fail(ExitCode::PortError,
-                    QStringLiteral("no permission to open %1 (owned by group \"%2\"); join that group with "
-                                   "\"sudo usermod -aG %2 $USER\", then log in again")
-                        .arg(device_, group.isEmpty() ? QStringLiteral("dialout") : group));
+                            tr("sem permissão para abrir %1 (pertence ao grupo \"%2\"); entre nesse grupo com "
+                               "\"sudo usermod -aG %2 $USER\" e faça login de novo")
+                                .arg(device_, group.isEmpty() ? QStringLiteral("dialout") : group));
     }
-    return output_.Fail(ExitCode::PortError, QStringLiteral("cannot open %1; close any other program using it and try again")
-                                         .arg(given));
+    return output_.Fail(ExitCode::PortError, tr("não foi possível abrir %1; feche qualquer outro programa que a use e "
+                                                "tente de novo")
+                                                 .arg(given));
 }
 
 namespace {
@@ -248,11 +266,14 @@ QString AskedText(Rfc2217Client::Setting setting, std::uint32_t value)
 {
     switch (setting) {
     case Rfc2217Client::Setting::ComPortOption:
-        return QStringLiteral("the COM-PORT-OPTION (RFC 2217)");
-    case Rfc2217Client::Setting::BaudRate: return QStringLiteral("the baud rate %1 bit/s").arg(value);
-    case Rfc2217Client::Setting::DataSize: return QStringLiteral("the data size %1").arg(value);
-    case Rfc2217Client::Setting::Parity: return QStringLiteral("no parity");
-    case Rfc2217Client::Setting::StopSize: return QStringLiteral("%1 stop bit").arg(value);
+        return QCoreApplication::translate("CliConnection", "a COM-PORT-OPTION (RFC 2217)");
+    case Rfc2217Client::Setting::BaudRate:
+        return QCoreApplication::translate("CliConnection", "a velocidade de %1 bit/s").arg(value);
+    case Rfc2217Client::Setting::DataSize:
+        return QCoreApplication::translate("CliConnection", "o tamanho de dados %1").arg(value);
+    case Rfc2217Client::Setting::Parity: return QCoreApplication::translate("CliConnection", "sem paridade");
+    case Rfc2217Client::Setting::StopSize:
+        return QCoreApplication::translate("CliConnection", "%1 bit de parada").arg(value);
     }
     return QString();
 }
@@ -262,41 +283,56 @@ QString AskedText(Rfc2217Client::Setting setting, std::uint32_t value)
 int CliConnection::NetworkOpenFailure()
 {
     const std::optional<LinkOpenFailure> failure = Session().OpenFailure();
-    if (!failure) return output_.Fail(ExitCode::PortError, QStringLiteral("cannot open %1").arg(device_));
-    const QString seconds = QString::number(failure->timeoutMs / 1000.0);
-    const QString rawHint = QStringLiteral("; if it is a converter in raw TCP mode, use socket:// instead");
+    if (!failure) return output_.Fail(ExitCode::PortError, tr("não foi possível abrir %1").arg(device_));
+    const QString seconds = QLocale().toString(failure->timeoutMs / 1000.0);
+    const bool rawHint = failure->setting == Rfc2217Client::Setting::ComPortOption;
     using Kind = LinkOpenFailure::Kind;
     switch (failure->kind) {
     case Kind::HostNotFound:
-        return output_.Fail(ExitCode::PortError, QStringLiteral("cannot find the host of %1 (%2); check the address")
-                                             .arg(device_, failure->systemText));
+        return output_.Fail(
+            ExitCode::PortError,
+            tr("o host de %1 não foi encontrado (%2); confira o endereço").arg(device_, failure->systemText));
     case Kind::ConnectionRefused:
-        return output_.Fail(ExitCode::PortError, QStringLiteral("nothing listens at %1 (connection refused); check the address "
-                                                        "and that the serial server runs").arg(device_));
+        return output_.Fail(ExitCode::PortError, tr("nada atende em %1 (conexão recusada); confira o endereço e se o "
+                                                    "servidor serial está rodando")
+                                                     .arg(device_));
     case Kind::ConnectTimedOut:
-        return output_.Fail(ExitCode::PortError, QStringLiteral("no answer from %1 within %2 s; check the address, the network "
-                                                        "and that the serial server runs").arg(device_, seconds));
+        return output_.Fail(ExitCode::PortError, tr("sem resposta de %1 em %2 s; confira o endereço, a rede e se o "
+                                                    "servidor serial está rodando")
+                                                     .arg(device_, seconds));
     case Kind::NetworkError:
-        return output_.Fail(ExitCode::PortError, QStringLiteral("cannot connect to %1: %2").arg(device_, failure->systemText));
+        return output_.Fail(ExitCode::PortError,
+                            tr("não foi possível conectar a %1: %2").arg(device_, failure->systemText));
     case Kind::ServerClosed:
-        return output_.Fail(ExitCode::PortError, QStringLiteral("the server at %1 closed the connection while the line was set "
-                                                        "up; another client may be using the port").arg(device_));
+        return output_.Fail(ExitCode::PortError,
+                            tr("o servidor em %1 fechou a conexão enquanto a linha era configurada; "
+                               "outro cliente pode estar usando a porta")
+                                .arg(device_));
     case Kind::NotAnswered: {
-        QString message = QStringLiteral("the server at %1 did not answer %2 within %3 s")
+        QString message = tr("o servidor em %1 não respondeu %2 em %3 s")
                               .arg(device_, AskedText(failure->setting, failure->asked), seconds);
-        if (failure->setting == Rfc2217Client::Setting::ComPortOption) message += rawHint;
+        if (rawHint) message = RawTcpHint(message);
         return output_.Fail(ExitCode::PortError, message);
     }
     case Kind::SettingRefused: {
-        QString message = QStringLiteral("the server at %1 refused %2")
-                              .arg(device_, AskedText(failure->setting, failure->asked));
-        if (failure->answered) message += QStringLiteral(" (it set %1)").arg(*failure->answered);
-        if (failure->setting == Rfc2217Client::Setting::ComPortOption) message += rawHint;
-        else if (failure->setting == Rfc2217Client::Setting::BaudRate) message += QStringLiteral("; choose another --speed");
+        const QString asked = AskedText(failure->setting, failure->asked);
+        QString message =
+            failure->answered
+                ? tr("o servidor em %1 recusou %2 (ele configurou %3)").arg(device_, asked).arg(*failure->answered)
+                : tr("o servidor em %1 recusou %2").arg(device_, asked);
+        if (rawHint)
+            message = RawTcpHint(message);
+        else if (failure->setting == Rfc2217Client::Setting::BaudRate)
+            message = tr("%1; escolha outra --speed").arg(message);
         return output_.Fail(ExitCode::PortError, message);
     }
     }
-    return output_.Fail(ExitCode::PortError, QStringLiteral("cannot open %1").arg(device_));
+    return output_.Fail(ExitCode::PortError, tr("não foi possível abrir %1").arg(device_));
+}
+
+QString CliConnection::RawTcpHint(const QString& message)
+{
+    return tr("%1; se for um conversor em modo TCP puro, use socket://").arg(message);
 }
 
 std::optional<int> CliConnection::CheckConnectionOptions()
@@ -306,8 +342,9 @@ std::optional<int> CliConnection::CheckConnectionOptions()
         bool ok = false;
         speed_ = output_.Value("speed").toInt(&ok);
         if (!ok || std::find(kSpeeds.begin(), kSpeeds.end(), speed_) == kSpeeds.end()) {
-            return output_.Fail(ExitCode::Usage, QStringLiteral("speed %1 is not one of 9600, 19200, 38400, 57600, 115200")
-                                             .arg(output_.Value("speed")));
+            return output_.Fail(
+                ExitCode::Usage,
+                tr("a velocidade %1 não é uma de 9600, 19200, 38400, 57600, 115200").arg(output_.Value("speed")));
         }
     }
     if (const auto failed = ResolvePort()) return failed;
@@ -317,10 +354,10 @@ std::optional<int> CliConnection::CheckConnectionOptions()
 
 int CliConnection::NoPanelAnswered()
 {
-    return output_.Fail(ExitCode::PanelFailed, QStringLiteral("no panel answered on %1 at %2 bit/s; check the cable, the panel's "
-                                                      "power and --speed")
-                                           .arg(PortName())
-                                           .arg(speed_));
+    return output_.Fail(ExitCode::PanelFailed, tr("nenhuma central respondeu em %1 a %2 bit/s; confira o cabo, a "
+                                                  "alimentação da central e a --speed")
+                                                   .arg(PortName())
+                                                   .arg(speed_));
 }
 
 std::optional<int> CliConnection::Connect()
@@ -332,9 +369,9 @@ std::optional<int> CliConnection::Connect()
     panel_ = *identity;
     library_.Sighted(panel_);
     if (!IsSupportedPanelModel(panel_.model)) {
-        return output_.Fail(ExitCode::PanelFailed, QStringLiteral("the panel on %1 is model %2, which this tool does not configure")
-                                               .arg(PortName())
-                                               .arg(panel_.model));
+        return output_.Fail(
+            ExitCode::PanelFailed,
+            tr("a central em %1 é do modelo %2, que esta ferramenta não configura").arg(PortName()).arg(panel_.model));
     }
     return std::nullopt;
 }

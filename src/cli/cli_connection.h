@@ -4,6 +4,7 @@
 // the session and its awaited exchange, the trace of --trace, and Ctrl-C.
 // Every failure is told with what to do.
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ class PanelSession;
 class QEventLoop;
 
 class CliConnection {
+    Q_DECLARE_TR_FUNCTIONS(CliConnection)
+
 public:
     // A panel identified is told to library as sighted.
     CliConnection(CliOutput& output, CliLibraryAccess& library);
@@ -55,6 +58,8 @@ private:
     std::optional<int> ResolveNetworkPort(const QString& given);
     int PortOpenFailure();
     int NetworkOpenFailure();
+    // "...; if it is a converter in raw TCP mode, use socket://".
+    static QString RawTcpHint(const QString& message);
 
     CliOutput& output_;
     CliLibraryAccess& library_;

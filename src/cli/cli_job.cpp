@@ -1,5 +1,6 @@
 #include "cli/cli_job.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <memory>
 
@@ -12,9 +13,9 @@ namespace {
 QString StageCaption(PanelJob::Stage stage)
 {
     switch (stage) {
-    case PanelJob::Stage::ReadingBlocks: return QStringLiteral("Reading");
-    case PanelJob::Stage::ReadingRf: return QStringLiteral("RF sensors");
-    case PanelJob::Stage::Writing: return QStringLiteral("Writing");
+    case PanelJob::Stage::ReadingBlocks: return QCoreApplication::translate("CliJob", "Lendo");
+    case PanelJob::Stage::ReadingRf: return QCoreApplication::translate("CliJob", "Sensores RF");
+    case PanelJob::Stage::Writing: return QCoreApplication::translate("CliJob", "Gravando");
     case PanelJob::Stage::Identifying:
     case PanelJob::Stage::Storing: break;
     }
@@ -59,18 +60,28 @@ JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& st
 int ReadFailure(CliContext& cli, const JobOutcome& outcome)
 {
     using End = JobOutcome::End;
-    const QString where = outcome.slot > 0 ? QStringLiteral("RF sensor slot %1").arg(outcome.slot)
-                                           : BlockName(outcome.block);
+    const QString where = outcome.slot > 0
+                              ? QCoreApplication::translate("CliJob", "sensor RF da posição %1").arg(outcome.slot)
+                              : BlockName(outcome.block);
     if (outcome.end == End::Cancelled) {
-        if (outcome.slot == 0 && outcome.block == 0) return cli.Fail(ExitCode::PanelFailed, QStringLiteral("cancelled (Ctrl-C)"));
-        return cli.Fail(ExitCode::PanelFailed, QStringLiteral("cancelled (Ctrl-C) before %1").arg(where));
+        if (outcome.slot == 0 && outcome.block == 0)
+            return cli.Fail(ExitCode::PanelFailed, QCoreApplication::translate("CliJob", "cancelado (Ctrl-C)"));
+        return cli.Fail(ExitCode::PanelFailed,
+                        QCoreApplication::translate("CliJob", "cancelado (Ctrl-C) antes de ler %1").arg(where));
     }
     if (outcome.end == End::StorageFailed) return cli.Fail(ExitCode::BadFile, outcome.storageError);
     if (outcome.refusal == JobOutcome::Refusal::NotIdentified) return cli.NoPanelAnswered();
     if (outcome.refusal == JobOutcome::Refusal::PortClosed) {
-        return cli.Fail(ExitCode::PortError, QStringLiteral("the port %1 is closed").arg(cli.PortName()));
+        return cli.Fail(ExitCode::PortError,
+                        QCoreApplication::translate("CliJob", "a porta %1 está fechada").arg(cli.PortName()));
     }
-    const QString verb = outcome.end == End::Refused ? QStringLiteral("refused") : QStringLiteral("did not answer");
-    return cli.Fail(ExitCode::PanelFailed,
-                    QStringLiteral("the panel %1 reading %2; check the cable and run the command again").arg(verb, where));
+    return cli.Fail(
+        ExitCode::PanelFailed,
+        outcome.end == End::Refused
+            ? QCoreApplication::translate("CliJob",
+                                          "a central recusou a leitura de %1; confira o cabo e rode o comando de novo")
+                  .arg(where)
+            : QCoreApplication::translate(
+                  "CliJob", "a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo")
+                  .arg(where));
 }

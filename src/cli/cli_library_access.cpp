@@ -50,8 +50,9 @@ PanelLibrary* CliLibraryAccess::Library()
 
 int CliLibraryAccess::LibraryFailure()
 {
-    return output_.Fail(ExitCode::BadFile, libraryError_.isEmpty() ? QStringLiteral("the panel library is turned off (--no-library)")
-                                                           : libraryError_);
+    return output_.Fail(ExitCode::BadFile, libraryError_.isEmpty()
+                                               ? tr("a biblioteca de centrais está desligada (--no-library)")
+                                               : libraryError_);
 }
 
 std::optional<int> CliLibraryAccess::CheckLibraryCanKeep()
@@ -60,10 +61,9 @@ std::optional<int> CliLibraryAccess::CheckLibraryCanKeep()
     PanelLibrary* library = Library();
     const auto writable = library ? library->CheckWritable() : LibraryResult<Done>{std::nullopt, libraryError_};
     if (writable.Ok()) return std::nullopt;
-    return output_.Fail(ExitCode::BadFile, QStringLiteral("%1; the panel was not read, nothing was written; run with "
-                                                  "--no-library to go on without keeping the panel's configuration in "
-                                                  "the library")
-                                       .arg(writable.error));
+    return output_.Fail(ExitCode::BadFile, tr("%1; a central não foi lida, nada foi gravado; use --no-library para "
+                                              "seguir sem guardar a configuração da central na biblioteca")
+                                               .arg(writable.error));
 }
 
 std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
@@ -71,9 +71,10 @@ std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
     if (!LibraryWanted()) return std::nullopt;
     const LocationParse chosen = library_ ? LocationParse{library_->Location(), {}} : ChosenLibrary();
     if (!chosen.location || !WouldWriteOverLibrary(*chosen.location, file)) return std::nullopt;
-    return output_.Fail(ExitCode::BadFile, QStringLiteral("%1 is the panel library's own file; writing there would destroy the "
-                                                  "library: choose another file")
-                                       .arg(file));
+    return output_.Fail(ExitCode::BadFile,
+                        tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
+                           "a biblioteca: escolha outro arquivo")
+                            .arg(file));
 }
 
 std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, SnapshotReason reason, const QString& savedFile)
@@ -84,16 +85,16 @@ std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, Sna
                                 : LibraryResult<SnapshotInfo>{std::nullopt, libraryError_};
     if (stored.Ok()) return std::nullopt;
     if (!savedFile.isEmpty()) {
-        return output_.Fail(ExitCode::BadFile, QStringLiteral("%1 was saved, but the library kept no snapshot of it: %2")
-                                           .arg(savedFile, stored.error));
+        return output_.Fail(
+            ExitCode::BadFile,
+            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2").arg(savedFile, stored.error));
     }
     return output_.Fail(ExitCode::BadFile, KeepFailureText(stored.error));
 }
 
 QString CliLibraryAccess::KeepFailureText(const QString& error) const
 {
-    return QStringLiteral("%1; run with --no-library to go on without keeping the panel's configuration in the library")
-        .arg(error);
+    return tr("%1; use --no-library para seguir sem guardar a configuração da central na biblioteca").arg(error);
 }
 
 SnapshotMeta CliLibraryAccess::SnapshotOrigin(SnapshotReason reason, const QString& note) const

@@ -4,6 +4,7 @@
 // none with --no-library; the checks made before a panel is read, the
 // snapshots the commands keep, and the panels seen.
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ struct SnapshotMeta;
 enum class SnapshotReason;
 
 class CliLibraryAccess {
+    Q_DECLARE_TR_FUNCTIONS(CliLibraryAccess)
+
 public:
     explicit CliLibraryAccess(CliOutput& output);
     ~CliLibraryAccess();

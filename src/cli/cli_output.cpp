@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <algorithm>
 
@@ -15,23 +16,37 @@ constexpr int kProgressWidth = 30;
 
 }  // namespace
 
-QString BlockTitle(std::uint8_t id)
+namespace {
+
+const char* const kUnknownBlock = QT_TRANSLATE_NOOP("CliOutput", "bloco %1");
+
+}  // namespace
+
+QString BlockTitle(std::uint8_t id, bool translated)
 {
-    const BlockEntry* entry = FindBlock(id);
-    return entry ? QString::fromUtf8(entry->title) : QStringLiteral("block %1").arg(id);
+    if (const BlockEntry* entry = FindBlock(id)) return QString::fromUtf8(entry->title);
+    return (translated ? QCoreApplication::translate("CliOutput", kUnknownBlock) : QString::fromUtf8(kUnknownBlock))
+        .arg(id);
 }
 
-QString BlockName(std::uint8_t id) { return QStringLiteral("block %1 (%2)").arg(id).arg(BlockTitle(id)); }
+QString BlockName(std::uint8_t id, bool translated)
+{
+    const char* const name = QT_TRANSLATE_NOOP("CliOutput", "bloco %1 (%2)");
+    return (translated ? QCoreApplication::translate("CliOutput", name) : QString::fromUtf8(name))
+        .arg(id)
+        .arg(BlockTitle(id, translated));
+}
 
 QString BlockPlaceName(std::uint8_t id)
 {
     const QString place = QString::fromStdString(BlockPlace(id));
-    return place.isEmpty() ? QStringLiteral("block %1").arg(id) : QStringLiteral("%1 (block %2)").arg(place).arg(id);
+    return place.isEmpty() ? QCoreApplication::translate("CliOutput", kUnknownBlock).arg(id)
+                           : QCoreApplication::translate("CliOutput", "%1 (bloco %2)").arg(place).arg(id);
 }
 
 QString PanelText(const Identification& panel)
 {
-    return QStringLiteral("model %1 (%2), version %3, serial %4")
+    return QCoreApplication::translate("CliOutput", "modelo %1 (%2), versão %3, serial %4")
         .arg(panel.model)
         .arg(QString::fromStdString(ModelDisplayName(panel.model)))
         .arg(QString::fromStdString(VersionText(panel.version)))
@@ -80,7 +95,7 @@ QString CliOutput::Value(const char* option) const { return parser_.value(QLatin
 int CliOutput::Fail(ExitCode code, const QString& message)
 {
     if (code == ExitCode::PanelFailed && !lostPort_.isEmpty()) {
-        return Fail(ExitCode::PortError, QStringLiteral("the port %1 was lost: %2").arg(lostPort_, message));
+        return Fail(ExitCode::PortError, tr("a conexão com a porta %1 caiu: %2").arg(lostPort_, message));
     }
     env_.err << "quorvel-cli: " << PrintableLines(message) << '\n';
     env_.err.flush();

@@ -4,6 +4,7 @@
 // and what to do, and its exit code), JSON output and the progress bar;
 // and blocks and panels named as the commands print them.
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <cstdint>
@@ -16,9 +17,10 @@ class QCommandLineParser;
 
 inline int Code(ExitCode code) { return static_cast<int>(code); }
 
-// "block 2 (CONFIGURAÇÃO INTERVALO DE POLLING)" and its title alone.
-QString BlockTitle(std::uint8_t id);
-QString BlockName(std::uint8_t id);
+// "block 2 (CONFIGURAÇÃO INTERVALO DE POLLING)" and its title alone; the
+// title untranslated for what scripts read.
+QString BlockTitle(std::uint8_t id, bool translated = true);
+QString BlockName(std::uint8_t id, bool translated = true);
 // "Wifi (block 6)": where the window shows the block, for what a restore wrote.
 QString BlockPlaceName(std::uint8_t id);
 // "model 51 (...), version V1.02 - (oficial), serial 2024011501".
@@ -45,6 +47,8 @@ private:
 };
 
 class CliOutput {
+    Q_DECLARE_TR_FUNCTIONS(CliOutput)
+
 public:
     CliOutput(CliEnvironment& env, const QCommandLineParser& parser) : env_(env), parser_(parser) {}
 

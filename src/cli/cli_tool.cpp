@@ -1,6 +1,7 @@
 #include "cli/cli_tool.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 
@@ -11,47 +12,56 @@
 
 namespace {
 
-const char* kUsage =
-    // A command and its description stand two or more spaces apart, so the
-    // manual page made from this help keeps them as term and description.
-    "Commands:\n"
-    "  ports                                 the COM numbers and their devices\n"
-    "  identify --port PORT                  model, version and serial of the panel\n"
-    "  backup --port PORT FILE [--rf]        save every configuration block to FILE\n"
-    "                                        (--rf: the enrolled RF sensors too)\n"
-    "  restore --port PORT FILE [--dry-run]  write the blocks of FILE that differ\n"
-    "  diff FILE (--port PORT | FILE2) [--show-secrets]\n"
-    "                                        the fields that differ, block by block\n"
-    "  flash --port PORT IMAGE.bin [--dry-run]\n"
-    "                                        update the panel's firmware from an image file\n"
-    "                                        (--dry-run: check the image and the panel, send nothing)\n"
-    "  status --port PORT [--page NAME] [--watch]\n"
-    "                                        the diagnostic window's pages, field by field\n"
-    "                                        (--watch: poll as the window does, print each change\n"
-    "                                        until Ctrl-C)\n"
-    "  enrol --port PORT --kind pir|door|fob --zone Z [--user U] [--buttons F1,F2,F3]\n"
-    "                                        enrol an RF sensor as the enrolment window does\n"
-    "  log FILE                              a diagnostic log file as CSV\n"
-    "  library list [--search TEXT]          the panels of the library\n"
-    "  library show SERIAL                   a panel's fields and its snapshots\n"
-    "  library export SERIAL[@N] FILE        a snapshot (the latest, or number N) as a backup file\n"
-    "  library import FILE                   a backup file as a snapshot\n"
-    "  library edit SERIAL [--customer TEXT] [--address TEXT] [--notes TEXT]\n"
-    "                                        set a panel's customer fields (the others are kept)\n"
-    "  report SERIAL[@N] -o FILE [--html] [--show-secrets]\n"
-    "                                        the installation report of a snapshot (PDF, or HTML);\n"
-    "                                        without @N of the newest, named in what it prints\n"
-    "backup, restore and flash keep what the panel holds in the library (--no-library: not);\n"
-    "restore also takes SERIAL[@N], a snapshot of the library.\n"
-    "PORT is a COM number (COM3 or 3), a device path (/dev/ttyUSB0), or a serial line across\n"
-    "the network: rfc2217://HOST:PORT (a serial server that takes the line settings, such as\n"
-    "ser2net) or socket://HOST:PORT (a converter in raw TCP mode, its speed set on the converter);\n"
-    "an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.\n";
+// The commands, after the options. A command and its description stand two
+// or more spaces apart, so the manual page made from this help keeps them as
+// term and description (a translation keeps that layout too).
+QString Usage()
+{
+    return QCoreApplication::translate(
+        "CliTool",
+        "Comandos:\n"
+        "  ports                                 os números COM e o dispositivo de cada um\n"
+        "  identify --port PORTA                 modelo, versão e número de série da central\n"
+        "  backup --port PORTA ARQUIVO [--rf]    salva todos os blocos de configuração em ARQUIVO\n"
+        "                                        (--rf: também os sensores RF cadastrados)\n"
+        "  restore --port PORTA ARQUIVO [--dry-run]\n"
+        "                                        grava os blocos de ARQUIVO que diferem da central\n"
+        "  diff ARQUIVO (--port PORTA | ARQUIVO2) [--show-secrets]\n"
+        "                                        os campos que diferem, bloco a bloco\n"
+        "  flash --port PORTA IMAGEM.bin [--dry-run]\n"
+        "                                        atualiza o firmware da central com um arquivo de imagem\n"
+        "                                        (--dry-run: confere a imagem e a central, não envia nada)\n"
+        "  status --port PORTA [--page NOME] [--watch]\n"
+        "                                        as abas da janela de diagnóstico, campo a campo\n"
+        "                                        (--watch: consulta a central como a janela e mostra cada\n"
+        "                                        mudança, até Ctrl-C)\n"
+        "  enrol --port PORTA --kind pir|door|fob --zone Z [--user U] [--buttons F1,F2,F3]\n"
+        "                                        cadastra um sensor RF como a janela de cadastro\n"
+        "  log ARQUIVO                           um arquivo de log de diagnóstico como CSV\n"
+        "  library list [--search TEXTO]         as centrais da biblioteca\n"
+        "  library show SERIAL                   os campos de uma central e seus instantâneos\n"
+        "  library export SERIAL[@N] ARQUIVO     um instantâneo (o mais recente, ou o de número N) como\n"
+        "                                        arquivo de backup\n"
+        "  library import ARQUIVO                um arquivo de backup como instantâneo\n"
+        "  library edit SERIAL [--customer TEXTO] [--address TEXTO] [--notes TEXTO]\n"
+        "                                        altera os dados do cliente de uma central (os outros\n"
+        "                                        ficam como estão)\n"
+        "  report SERIAL[@N] -o ARQUIVO [--html] [--show-secrets]\n"
+        "                                        o relatório de instalação de um instantâneo (PDF, ou\n"
+        "                                        HTML); sem @N, do mais recente, que ele indica\n"
+        "backup, restore e flash guardam na biblioteca o que a central tem (--no-library: não guardam);\n"
+        "restore também aceita SERIAL[@N], um instantâneo da biblioteca.\n"
+        "PORTA é um número COM (COM3 ou 3), o caminho de um dispositivo (/dev/ttyUSB0) ou uma linha serial\n"
+        "pela rede: rfc2217://HOST:PORTA (um servidor serial que aceita a configuração da linha, como o\n"
+        "ser2net) ou socket://HOST:PORTA (um conversor em modo TCP puro, com a velocidade configurada no\n"
+        "conversor); um HOST IPv6 vai entre colchetes: rfc2217://[::1]:2217.\n");
+}
 
 // The options each command takes; any other is a usage error, never ignored.
-const QStringList kPanelOptions{"port", "speed", "trace", "json", "library", "no-library"};
+// --lang is read by the program before this parser runs; every command takes it.
+const QStringList kPanelOptions{"port", "speed", "trace", "json", "library", "no-library", "lang"};
 const QHash<QString, QStringList> kCommandOptions{
-    {"ports", {"json"}},
+    {"ports", {"json", "lang"}},
     {"identify", kPanelOptions},
     {"backup", kPanelOptions + QStringList{"rf"}},
     {"restore", kPanelOptions + QStringList{"dry-run"}},
@@ -59,9 +69,9 @@ const QHash<QString, QStringList> kCommandOptions{
     {"flash", kPanelOptions + QStringList{"dry-run"}},
     {"status", kPanelOptions + QStringList{"page", "watch"}},
     {"enrol", kPanelOptions + QStringList{"kind", "zone", "user", "buttons"}},
-    {"log", {}},
-    {"library", {"json", "library", "search", "customer", "address", "notes"}},
-    {"report", {"json", "library", "o", "output", "html", "show-secrets"}},
+    {"log", {"lang"}},
+    {"library", {"json", "library", "search", "customer", "address", "notes", "lang"}},
+    {"report", {"json", "library", "o", "output", "html", "show-secrets", "lang"}},
 };
 
 std::optional<int> CheckOptions(CliContext& cli, const QCommandLineParser& parser, const QString& command)
@@ -70,7 +80,9 @@ std::optional<int> CheckOptions(CliContext& cli, const QCommandLineParser& parse
     if (allowed == kCommandOptions.constEnd()) return std::nullopt;  // an unknown command says so below
     for (const QString& name : parser.optionNames()) {
         if (!allowed->contains(name)) {
-            return cli.Fail(ExitCode::Usage, QStringLiteral("%1 does not take --%2\n%3").arg(command, name, kUsage));
+            return cli.Fail(
+                ExitCode::Usage,
+                QCoreApplication::translate("CliTool", "%1 não aceita --%2\n%3").arg(command, name, Usage()));
         }
     }
     return std::nullopt;
@@ -94,11 +106,13 @@ int Dispatch(CliContext& cli, const QCommandLineParser& parser)
     if (command == "log" && operands == 1) return RunLog(cli, positional[1]);
     if (command == "library" && operands >= 1) return RunLibrary(cli, positional.mid(1));
     if (command == "report" && operands == 1) return RunReport(cli, positional[1]);
-    return cli.Fail(ExitCode::Usage, command.isEmpty() ? QStringLiteral("no command given\n") + kUsage
-                                                       : QStringLiteral("cannot run \"%1\" with %2 operand(s)\n%3")
-                                                             .arg(command)
-                                                             .arg(operands)
-                                                             .arg(kUsage));
+    return cli.Fail(ExitCode::Usage,
+                    command.isEmpty()
+                        ? QCoreApplication::translate("CliTool", "nenhum comando dado\n%1").arg(Usage())
+                        : QCoreApplication::translate("CliTool", "o comando \"%1\" não aceita %2 operando(s)\n%3")
+                              .arg(command)
+                              .arg(operands)
+                              .arg(Usage()));
 }
 
 }  // namespace
@@ -106,53 +120,101 @@ int Dispatch(CliContext& cli, const QCommandLineParser& parser)
 int RunCli(const QStringList& arguments, CliEnvironment& environment)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Back up, restore and compare an alarm panel's configuration; "
-                                                    "update its firmware; watch its status; enrol its RF sensors."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CliTool",
+                                    "Faz backup, restaura e compara a configuração de uma central de alarme; "
+                                    "atualiza seu firmware; acompanha seu estado; cadastra seus sensores RF."));
     parser.addOptions({
-        {"port", "The panel's port: a COM number (COM3, 3), a device path, rfc2217://HOST:PORT or socket://HOST:PORT.",
-         "PORT"},
-        {"speed", "The link speed: 9600, 19200, 38400, 57600 or 115200 (default).", "BIT/S"},
-        {"json", "Print results as JSON, for scripts."},
-        {"dry-run", "restore: list the blocks it would write, write nothing; flash: check the image and the panel, "
-                    "send nothing."},
-        {"rf", "backup: read the enrolled RF sensors too."},
-        {"trace", "Append every frame, both ways, to FILE.", "FILE"},
-        {"page", "status: one page of the diagnostic window, by its tab's name (central-alarme, modem, ...).", "NAME"},
-        {"watch", "status: keep polling as the window does and print each change, until Ctrl-C."},
-        {"kind", "enrol: the sensor's kind: pir, door or fob.", "KIND"},
-        {"zone", "enrol: the sensor's zone, 5 to 65535.", "ZONE"},
-        {"user", "enrol: the sensor's user, 1 to 65535 (default 1).", "USER"},
-        {"buttons", "enrol: a key fob's button functions F1,F2,F3, by name as the window lists them or by place from 1.",
-         "LIST"},
-        {"library", "The panel library: a SQLite file or postgresql://user@host/db (default: $QUORVEL_LIBRARY, else "
-                    "the user's own).", "LIBRARY"},
-        {"no-library", "backup, restore, flash: keep nothing in the panel library."},
-        {"search", "library list: only the panels whose serial, customer or address holds TEXT.", "TEXT"},
-        {"customer", QStringLiteral("library edit: the customer's name (at most %1 characters).").arg(kMaxCustomerLength),
-         "TEXT"},
-        {"address", QStringLiteral("library edit: the site's address (at most %1 characters).").arg(kMaxAddressLength),
-         "TEXT"},
-        {"notes", QStringLiteral("library edit: the installer's notes (at most %1 characters).").arg(kMaxNotesLength),
-         "TEXT"},
-        {{"o", "output"}, "report: the file to write.", "FILE"},
-        {"html", "report: an HTML file instead of a PDF."},
-        {"show-secrets", "report, diff: show the Wi-Fi password (and the bytes of its block) instead of masking it."},
-        {"help", "Show this help."},
+        {"port",
+         QCoreApplication::translate(
+             "CliTool",
+             "A porta da central: um número COM (COM3, 3), o caminho de um dispositivo, rfc2217://HOST:PORTA ou "
+             "socket://HOST:PORTA."),
+         QCoreApplication::translate("CliTool", "PORTA")},
+        {"speed",
+         QCoreApplication::translate("CliTool", "A velocidade da linha: 9600, 19200, 38400, 57600 ou 115200 (padrão)."),
+         QCoreApplication::translate("CliTool", "BIT/S")},
+        {"json", QCoreApplication::translate("CliTool", "Mostra os resultados em JSON, para scripts.")},
+        {"dry-run", QCoreApplication::translate(
+                        "CliTool",
+                        "restore: lista os blocos que gravaria, não grava nada; flash: confere a imagem e a central, "
+                        "não envia nada.")},
+        {"rf", QCoreApplication::translate("CliTool", "backup: lê também os sensores RF cadastrados.")},
+        {"trace", QCoreApplication::translate("CliTool", "Acrescenta cada quadro, nos dois sentidos, a ARQUIVO."),
+         QCoreApplication::translate("CliTool", "ARQUIVO")},
+        {"page",
+         QCoreApplication::translate(
+             "CliTool", "status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...)."),
+         QCoreApplication::translate("CliTool", "NOME")},
+        {"watch", QCoreApplication::translate(
+                      "CliTool", "status: continua consultando como a janela e mostra cada mudança, até Ctrl-C.")},
+        {"kind", QCoreApplication::translate("CliTool", "enrol: o tipo do sensor: pir, door ou fob."),
+         QCoreApplication::translate("CliTool", "TIPO")},
+        {"zone", QCoreApplication::translate("CliTool", "enrol: a zona do sensor, de 5 a 65535."),
+         QCoreApplication::translate("CliTool", "ZONA")},
+        {"user", QCoreApplication::translate("CliTool", "enrol: o usuário do sensor, de 1 a 65535 (padrão 1)."),
+         QCoreApplication::translate("CliTool", "USUÁRIO")},
+        {"buttons",
+         QCoreApplication::translate(
+             "CliTool",
+             "enrol: as funções dos botões F1,F2,F3 de um controle remoto, pelo nome como a janela as lista ou pela "
+             "posição a partir de 1."),
+         QCoreApplication::translate("CliTool", "LISTA")},
+        {"library",
+         QCoreApplication::translate(
+             "CliTool",
+             "A biblioteca de centrais: um arquivo SQLite ou postgresql://usuario@host/banco (padrão: "
+             "$QUORVEL_LIBRARY, senão a do próprio usuário)."),
+         QCoreApplication::translate("CliTool", "BIBLIOTECA")},
+        {"no-library",
+         QCoreApplication::translate("CliTool", "backup, restore, flash: não guarda nada na biblioteca de centrais.")},
+        {"search",
+         QCoreApplication::translate("CliTool",
+                                     "library list: só as centrais cujo serial, cliente ou endereço contém TEXTO."),
+         QCoreApplication::translate("CliTool", "TEXTO")},
+        {"customer",
+         QCoreApplication::translate("CliTool", "library edit: o nome do cliente (no máximo %1 caracteres).")
+             .arg(kMaxCustomerLength),
+         QCoreApplication::translate("CliTool", "TEXTO")},
+        {"address",
+         QCoreApplication::translate("CliTool", "library edit: o endereço do local (no máximo %1 caracteres).")
+             .arg(kMaxAddressLength),
+         QCoreApplication::translate("CliTool", "TEXTO")},
+        {"notes",
+         QCoreApplication::translate("CliTool", "library edit: as observações do instalador (no máximo %1 caracteres).")
+             .arg(kMaxNotesLength),
+         QCoreApplication::translate("CliTool", "TEXTO")},
+        {{"o", "output"},
+         QCoreApplication::translate("CliTool", "report: o arquivo a gravar."),
+         QCoreApplication::translate("CliTool", "ARQUIVO")},
+        {"html", QCoreApplication::translate("CliTool", "report: um arquivo HTML em vez de um PDF.")},
+        {"show-secrets",
+         QCoreApplication::translate(
+             "CliTool", "report, diff: mostra a senha do Wi-Fi (e os bytes do seu bloco) em vez de mascará-la.")},
+        // Read by the program before this parser runs (the help itself is in
+        // the language); listed here so that the help tells of it.
+        {"lang",
+         QCoreApplication::translate(
+             "CliTool", "O idioma das mensagens: pt_BR, es ou en (padrão: o do ambiente, senão português)."),
+         QStringLiteral("pt_BR|es|en")},
+        {"help", QCoreApplication::translate("CliTool", "Mostra esta ajuda.")},
         // Qt's own version option speaks in another voice.
-        {{"v", "version"}, "Show the version."},
+        {{"v", "version"}, QCoreApplication::translate("CliTool", "Mostra a versão.")},
     });
     // The commands are listed after the options, unwrapped: the parser
     // would fold a long description into a narrow column.
-    parser.addPositionalArgument("command",
-                                 "ports, identify, backup, restore, diff, flash, status, enrol, log, library or report "
-                                 "(below).");
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CliTool", "comando"),
+        QCoreApplication::translate("CliTool",
+                                    "ports, identify, backup, restore, diff, flash, status, enrol, log, library ou "
+                                    "report (abaixo)."));
     if (!parser.parse(QStringList{QStringLiteral("quorvel-cli")} + arguments)) {
-        environment.err << "quorvel-cli: " << parser.errorText() << "\n" << kUsage;
+        environment.err << "quorvel-cli: " << parser.errorText() << "\n" << Usage();
         environment.err.flush();
         return Code(ExitCode::Usage);
     }
     if (parser.isSet("help")) {
-        environment.out << parser.helpText() << '\n' << kUsage;
+        environment.out << parser.helpText() << '\n' << Usage();
         environment.out.flush();
         return Code(ExitCode::Done);
     }

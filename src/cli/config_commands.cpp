@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -45,9 +46,13 @@ QJsonArray ShowChanges(CliContext& cli, const QString& name, const std::vector<F
 std::optional<int> LoadBackupFile(CliContext& cli, const QString& file, PanelBackup& backup)
 {
     BackupFileRead read = ReadBackupFile(file);
-    if (!read.readable) return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot read %1: %2").arg(file, read.error));
+    if (!read.readable)
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliBackup", "não foi possível ler %1: %2").arg(file, read.error));
     if (!read.backup) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("%1 refused: %2; nothing was written").arg(file, read.error));
+        return cli.Fail(
+            ExitCode::BadFile,
+            QCoreApplication::translate("CliBackup", "%1 recusado: %2; nada foi gravado").arg(file, read.error));
     }
     backup = std::move(*read.backup);
     return std::nullopt;
@@ -66,7 +71,9 @@ std::optional<int> LoadRestoreSource(CliContext& cli, const QString& source, Pan
     PanelLibrary* library = cli.Library();
     if (!library) return cli.LibraryFailure();
     const auto snapshot = library->Snapshot(reference.reference->serial, reference.reference->number);
-    if (!snapshot.Ok()) return cli.Fail(ExitCode::BadFile, snapshot.error + QStringLiteral("; nothing was written"));
+    if (!snapshot.Ok())
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliBackup", "%1; nada foi gravado").arg(snapshot.error));
     backup = *snapshot.value;
     return std::nullopt;
 }
@@ -77,8 +84,10 @@ int RunBackup(CliContext& cli, const QString& file)
 {
     // A typo in the destination fails now, not after the whole panel was read.
     if (const std::string problem = CheckWriteDestination(file.toStdString()); !problem.empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2; choose a writable path for a new or "
-                                                          "existing backup file")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "não foi possível gravar %1: %2; escolha um caminho gravável para um "
+                                               "arquivo de backup novo ou existente")
                                                .arg(file, QString::fromStdString(problem)));
     }
     if (const auto failed = cli.CheckConnectionOptions()) return *failed;
@@ -95,8 +104,10 @@ int RunBackup(CliContext& cli, const QString& file)
     const Identification& panel = backup.panel;
     // Written whole or not at all: a failed save leaves the old file as it was.
     if (const QString error = WriteBackupFile(file, backup); !error.isEmpty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2; the file was left as it was, nothing was "
-                                                          "saved")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "não foi possível gravar %1: %2; o arquivo ficou como estava, nada foi "
+                                               "salvo")
                                                .arg(file, error));
     }
     if (const auto failed = cli.KeepSnapshot(backup, SnapshotReason::Manual, file)) return *failed;
@@ -106,9 +117,19 @@ int RunBackup(CliContext& cli, const QString& file)
         cli.PrintJson(result);
     } else {
         QTextStream& text = cli.Env().out;
-        text << "Saved " << backup.blocks.size() << " blocks";
-        if (backup.rf) text << " and " << backup.rf->size() << " RF sensors";
-        text << " of " << PanelText(panel) << " to " << file << '\n';
+        const auto blocks = static_cast<qulonglong>(backup.blocks.size());
+        if (backup.rf) {
+            text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos e %2 sensores RF da central %3 em %4")
+                        .arg(blocks)
+                        .arg(static_cast<qulonglong>(backup.rf->size()))
+                        .arg(PanelText(panel), file)
+                 << '\n';
+        } else {
+            text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos da central %2 em %3")
+                        .arg(blocks)
+                        .arg(PanelText(panel), file)
+                 << '\n';
+        }
         text.flush();
     }
     return Code(ExitCode::Done);
@@ -122,8 +143,10 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
 {
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
         const Identification& panel = outcome.backup->panel;
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("%1 was taken from a panel of model %2 (%3); the panel on %4 is "
-                                                          "model %5 (%6); nothing was written")
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                               "CliBackup",
+                                               "%1 foi tirado de uma central do modelo %2 (%3); a central em %4 é do "
+                                               "modelo %5 (%6); nada foi gravado")
                                                .arg(file)
                                                .arg(saved.panel.model)
                                                .arg(QString::fromStdString(ModelDisplayName(saved.panel.model)))
@@ -132,26 +155,43 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
                                                .arg(QString::fromStdString(ModelDisplayName(panel.model))));
     }
     const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
-    return cli.Fail(ExitCode::BadFile, QStringLiteral("%1 holds %2 of %3 bytes; the panel's is %4 bytes long; "
-                                                      "nothing was written")
-                                           .arg(file, BlockName(refusal.block))
-                                           .arg(refusal.savedLength)
-                                           .arg(refusal.panelLength));
+    return cli.Fail(ExitCode::BadFile,
+                    QCoreApplication::translate("CliBackup",
+                                                "%1 tem o %2 com %3 bytes; o da central tem %4 bytes; nada foi "
+                                                "gravado")
+                        .arg(file, BlockName(refusal.block))
+                        .arg(refusal.savedLength)
+                        .arg(refusal.panelLength));
 }
 
-QString WriteFailure(const WriteOutcome& outcome)
+// Why a restore stopped, or nothing. For a person in the language chosen;
+// untranslated for the JSON, which reads the same in every language.
+QString WriteFailure(const WriteOutcome& outcome, bool translated = true)
 {
+    const char* text = nullptr;
     switch (outcome.result) {
-    case WriteOutcome::Result::Done: break;
-    case WriteOutcome::Result::Stopped: return QStringLiteral("cancelled (Ctrl-C) before %1").arg(BlockName(outcome.block));
+    case WriteOutcome::Result::Done: return {};
+    case WriteOutcome::Result::Stopped:
+        text = QT_TRANSLATE_NOOP("CliBackup", "cancelado (Ctrl-C) antes de gravar %1");
+        break;
     case WriteOutcome::Result::Refused:
+        text = QT_TRANSLATE_NOOP("CliBackup", "a central recusou a gravação de %1");
+        break;
     case WriteOutcome::Result::NoAnswer:
-        return QStringLiteral("the panel %1 writing %2")
-            .arg(outcome.result == WriteOutcome::Result::Refused ? "refused" : "did not answer", BlockName(outcome.block));
+        text = QT_TRANSLATE_NOOP("CliBackup", "a central não respondeu à gravação de %1");
+        break;
     case WriteOutcome::Result::ReadBackDiffers:
-        return QStringLiteral("%1 did not read back as written").arg(BlockName(outcome.block));
+        text = QT_TRANSLATE_NOOP("CliBackup", "%1 não foi lido de volta como gravado");
+        break;
     }
-    return {};
+    if (!text) return {};
+    return (translated ? QCoreApplication::translate("CliBackup", text) : QString::fromUtf8(text))
+        .arg(BlockName(outcome.block, translated));
+}
+
+QString AlreadyHeld(const QString& file)
+{
+    return QCoreApplication::translate("CliBackup", "A central já tem todos os blocos de %1").arg(file);
 }
 
 QJsonArray IdList(const std::vector<std::uint8_t>& ids)
@@ -190,15 +230,21 @@ int RunRestore(CliContext& cli, const QString& file)
     // another panel would answer for sensors that are not there.
     const int rfSensors = backup.rf ? static_cast<int>(backup.rf->size()) : 0;
     if (rfSensors > 0 && !cli.Json()) {
-        out << file << " holds " << rfSensors << " RF sensors; restore does not write them: enrol the sensors of this "
-            << "site on the panel itself\n";
+        out << QCoreApplication::translate(
+                   "CliBackup",
+                   "%1 tem %2 sensores RF; o restore não os grava: cadastre os sensores deste local na própria "
+                   "central")
+                   .arg(file)
+                   .arg(rfSensors)
+            << '\n';
     }
     if (cli.IsSet("dry-run")) {
         if (cli.Json()) {
             cli.PrintJson({{"dryRun", true}, {"wouldWrite", IdList(differing)}, {"rfSensorsNotRestored", rfSensors}});
         } else {
-            if (differing.empty()) out << "The panel already holds every block of " << file << '\n';
-            for (std::uint8_t id : differing) out << "Would write " << BlockName(id) << '\n';
+            if (differing.empty()) out << AlreadyHeld(file) << '\n';
+            for (std::uint8_t id : differing)
+                out << QCoreApplication::translate("CliBackup", "Gravaria %1").arg(BlockName(id)) << '\n';
             out.flush();
         }
         return Code(ExitCode::Done);
@@ -215,25 +261,37 @@ int RunRestore(CliContext& cli, const QString& file)
         });
         if (restored.end == JobOutcome::End::StorageFailed) {
             cli.Fail(ExitCode::BadFile, cli.KeepFailureText(restored.storageError));
-            cli.Env().err << "quorvel-cli: nothing was written\n";
+            cli.Env().err << "quorvel-cli: " << QCoreApplication::translate("CliBackup", "nada foi gravado") << '\n';
             return Code(ExitCode::BadFile);
         }
         outcome = restored.written;
     }
     const QString failure = WriteFailure(outcome);
     if (cli.Json()) {
-        cli.PrintJson({{"written", IdList(outcome.written)}, {"notWritten", IdList(outcome.notWritten)}, {"error", failure},
+        cli.PrintJson({{"written", IdList(outcome.written)},
+                       {"notWritten", IdList(outcome.notWritten)},
+                       {"error", WriteFailure(outcome, /*translated=*/false)},
                        {"rfSensorsNotRestored", rfSensors}});
     } else {
-        if (differing.empty()) out << "The panel already holds every block of " << file << '\n';
-        for (std::uint8_t id : outcome.written) out << "Written " << BlockPlaceName(id) << '\n';
-        for (std::uint8_t id : outcome.notWritten) out << "Not written " << BlockPlaceName(id) << '\n';
+        if (differing.empty()) out << AlreadyHeld(file) << '\n';
+        for (std::uint8_t id : outcome.written)
+            out << QCoreApplication::translate("CliBackup", "Gravado %1").arg(BlockPlaceName(id)) << '\n';
+        for (std::uint8_t id : outcome.notWritten)
+            out << QCoreApplication::translate("CliBackup", "Não gravado %1").arg(BlockPlaceName(id)) << '\n';
         out.flush();
     }
     if (!failure.isEmpty()) {
-        const QString advice = cli.Interrupted() ? QStringLiteral("; run the restore again to write the rest")
-                                                 : QStringLiteral("; check the cable and run the restore again");
-        return cli.Fail(ExitCode::PanelFailed, failure + advice + QStringLiteral(": it writes only the blocks that still differ"));
+        return cli.Fail(
+            ExitCode::PanelFailed,
+            (cli.Interrupted()
+                 ? QCoreApplication::translate("CliBackup",
+                                               "%1; rode o restore de novo para gravar o resto: ele grava só os blocos "
+                                               "que ainda diferem")
+                 : QCoreApplication::translate(
+                       "CliBackup",
+                       "%1; confira o cabo e rode o restore de novo: ele grava só os blocos que "
+                       "ainda diferem"))
+                .arg(failure));
     }
     return Code(ExitCode::Done);
 }
@@ -241,7 +299,11 @@ int RunRestore(CliContext& cli, const QString& file)
 int RunDiff(CliContext& cli, const QString& file, const QString& other)
 {
     if (other.isEmpty() != cli.IsSet("port")) {
-        return cli.Fail(ExitCode::Usage, QStringLiteral("compare a file with --port PORT or with a second file, not both"));
+        return cli.Fail(
+            ExitCode::Usage,
+            QCoreApplication::translate("CliBackup",
+                                        "compare um arquivo com --port PORTA ou com um segundo arquivo, não com os "
+                                        "dois"));
     }
     PanelBackup left;
     if (const auto failed = LoadBackupFile(cli, file, left)) return *failed;
@@ -261,12 +323,13 @@ int RunDiff(CliContext& cli, const QString& file, const QString& other)
     const BackupDifferences found = CompareConfigurations(left, right, SensorChanges::ByField);
     QJsonArray differences;
     for (const BackupDifferences::Block& block : found.blocks) {
-        differences.append(QJsonObject{
-            {"id", block.id}, {"title", BlockTitle(block.id)}, {"fields", ShowChanges(cli, BlockName(block.id), block.changes)}});
+        differences.append(QJsonObject{{"id", block.id},
+                                       {"title", BlockTitle(block.id, /*translated=*/false)},
+                                       {"fields", ShowChanges(cli, BlockName(block.id), block.changes)}});
     }
     QJsonArray rfDifferences;
     for (const BackupDifferences::Sensor& sensor : found.sensors) {
-        const QString name = QStringLiteral("RF sensor slot %1").arg(sensor.slot);
+        const QString name = QCoreApplication::translate("CliBackup", "Sensor RF da posição %1").arg(sensor.slot);
         rfDifferences.append(QJsonObject{{"slot", sensor.slot}, {"fields", ShowChanges(cli, name, sensor.changes)}});
     }
     QTextStream& out = cli.Env().out;
@@ -275,7 +338,7 @@ int RunDiff(CliContext& cli, const QString& file, const QString& other)
         if (found.sensorsCompared) result.insert("rf", rfDifferences);
         cli.PrintJson(result);
     } else if (found.Empty()) {
-        out << "No differences between " << file << " and " << rightName << '\n';
+        out << QCoreApplication::translate("CliBackup", "Nenhuma diferença entre %1 e %2").arg(file, rightName) << '\n';
     }
     out.flush();
     return Code(ExitCode::Done);

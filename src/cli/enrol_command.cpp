@@ -3,6 +3,7 @@
 // options into the window's settings, prints each text the window's status
 // shows, and turns the end of the process into an exit code and advice.
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 
@@ -18,24 +19,32 @@
 
 namespace {
 
-// The window's last text once a sensor is enrolled.
-const QString kEnrolled = QStringLiteral("Cadastro efetuado com sucesso");
-
-// What to do after a process that ended with this text.
-QString Advice(const QString& last)
+// What to do after a process that ended, unenrolled, in this state. Told
+// by the state, never by the window's text, which follows the language.
+QString Advice(EnrolmentMachine::State ended)
 {
-    if (last == QStringLiteral("Sem resposta do rastreador")) {
-        return QStringLiteral("the panel did not start listening; check the cable and the panel, then run enrol again");
+    switch (ended) {
+    case EnrolmentMachine::StartListening:
+    case EnrolmentMachine::AwaitListening:
+        return QCoreApplication::translate(
+            "CliEnrol", "a central não começou a escutar; confira o cabo e a central, depois rode o enrol de novo");
+    case EnrolmentMachine::AwaitFirst:
+    case EnrolmentMachine::AwaitSecond:
+        return QCoreApplication::translate(
+            "CliEnrol",
+            "nenhum sensor transmitiu em 60 segundos; rode o enrol de novo e acione o sensor duas vezes quando "
+            "a central estiver escutando");
+    case EnrolmentMachine::Compare:
+        return QCoreApplication::translate(
+            "CliEnrol",
+            "dois sensores diferentes transmitiram; rode o enrol de novo e acione o mesmo sensor duas vezes");
+    case EnrolmentMachine::WriteRecord:
+    case EnrolmentMachine::AwaitWritten: break;
     }
-    if (last == QStringLiteral("Não leu nenhum sensor RF")) {
-        return QStringLiteral("no sensor transmitted within 60 seconds; run enrol again and trigger the sensor twice "
-                              "once the panel listens");
-    }
-    if (last == QStringLiteral("Erro no numero serial lido")) {
-        return QStringLiteral("two different sensors transmitted; run enrol again and trigger the same sensor twice");
-    }
-    return QStringLiteral("the panel did not take the sensor's record; check that its table has a free slot and run "
-                          "enrol again");
+    return QCoreApplication::translate(
+        "CliEnrol",
+        "a central não aceitou o registro do sensor; confira se a tabela dela tem uma posição livre e rode o "
+        "enrol de novo");
 }
 
 // A key-fob button's function: its name in the window's list, in any case,
@@ -76,33 +85,44 @@ std::optional<int> Enrol::ReadSettings()
     } else if (kind == QStringLiteral("fob")) {
         settings_.kind = SensorKind::KeyFob;
     } else {
-        return cli_.Fail(ExitCode::Usage, QStringLiteral("give the sensor's kind with --kind pir, door or fob"));
+        return cli_.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                              "CliEnrol", "informe o tipo do sensor com --kind pir, door ou fob"));
     }
-    if (!cli_.IsSet("zone")) return cli_.Fail(ExitCode::Usage, QStringLiteral("give the sensor's zone with --zone (5 to 65535)"));
+    if (!cli_.IsSet("zone")) {
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "informe a zona do sensor com --zone (de 5 a 65535)"));
+    }
     // The texts go to the machine as the window's fields would; the ranges
     // are the RF sensors tab's.
     settings_.zoneText = cli_.Value("zone").toStdString();
     settings_.userText = cli_.IsSet("user") ? cli_.Value("user").toStdString() : std::string("1");
     const std::optional<std::int32_t> zone = ParseInteger(settings_.zoneText);
     if (!zone || !InRange(NumericField::RfZone, *zone)) {
-        return cli_.Fail(ExitCode::Usage, QStringLiteral("zone %1 is not a number from 5 to 65535").arg(cli_.Value("zone")));
+        return cli_.Fail(
+            ExitCode::Usage,
+            QCoreApplication::translate("CliEnrol", "a zona %1 não é um número de 5 a 65535").arg(cli_.Value("zone")));
     }
     const std::optional<std::int32_t> user = ParseInteger(settings_.userText);
     if (!user || *user < 1 || *user > 65535) {
-        return cli_.Fail(ExitCode::Usage, QStringLiteral("user %1 is not a number from 1 to 65535").arg(cli_.Value("user")));
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "o usuário %1 não é um número de 1 a 65535")
+                             .arg(cli_.Value("user")));
     }
     if (!cli_.IsSet("buttons")) return std::nullopt;
     if (settings_.kind != SensorKind::KeyFob) {
-        return cli_.Fail(ExitCode::Usage, QStringLiteral("only a key fob (--kind fob) has buttons"));
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "só um controle remoto (--kind fob) tem botões"));
     }
     const QStringList functions = cli_.Value("buttons").split(QLatin1Char(','));
-    if (functions.size() > 3) return cli_.Fail(ExitCode::Usage, QStringLiteral("a key fob has three buttons"));
+    if (functions.size() > 3)
+        return cli_.Fail(ExitCode::Usage,
+                         QCoreApplication::translate("CliEnrol", "um controle remoto tem três botões"));
     for (qsizetype i = 0; i < functions.size(); ++i) {
         const std::optional<int> item = ButtonItem(functions[i]);
         if (!item) {
             QStringList names;
             for (const char* name : kButtonFunctionItems) names << QString::fromUtf8(name);
-            return cli_.Fail(ExitCode::Usage, QStringLiteral("button %1: \"%2\" is not one of %3")
+            return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "botão %1: \"%2\" não é um de %3")
                                                   .arg(i + 1)
                                                   .arg(functions[i], names.join(QStringLiteral(", "))));
         }
@@ -129,10 +149,21 @@ int Enrol::Run()
     EnrolmentDriver driver(session, [this] { return settings_; }, {.tickMs = cli_.Env().enrolTickMs});
     QEventLoop loop;
     bool started = false;
+    // The state a tick acts on is the one the previous effects left; the
+    // machine is back at its first once a process ends.
+    EnrolmentMachine::State acting = driver.Machine().CurrentState();
+    std::optional<EnrolmentMachine::State> endedIn;
+    bool succeeded = false;
     QObject::connect(&driver, &EnrolmentDriver::Effects, &loop, [&](const EnrolmentEffects& effects) {
         if (effects.status) Line(QString::fromStdString(effects.status->text));
         if (effects.started) started = true;
-        if (effects.ended) loop.quit();
+        if (effects.ended) {
+            endedIn = acting;
+            // Only the enrolment's success is told in green.
+            succeeded = effects.status && effects.status->colour == TextColour::Green;
+            loop.quit();
+        }
+        acting = driver.Machine().CurrentState();
         if (driver.Machine().CurrentState() >= EnrolmentMachine::Compare) serial_ = driver.Machine().FirstSerial();
     });
     bool portLost = false;
@@ -152,7 +183,7 @@ int Enrol::Run()
     // The panel is told to stop listening as the process ends: let that go.
     session.FlushWrites();
 
-    const bool enrolled = !portLost && !interrupted && texts_.value(texts_.size() - 1) == kEnrolled;
+    const bool enrolled = !portLost && !interrupted && succeeded;
     if (cli_.Json()) {
         QJsonObject result{{"port", cli_.PortName()}, {"panel", PanelJson(cli_.Panel())}, {"enrolled", enrolled},
                            {"messages", QJsonArray::fromStringList(texts_)}};
@@ -160,15 +191,21 @@ int Enrol::Run()
         cli_.PrintJson(result);
     }
     if (portLost) {
-        return cli_.Fail(ExitCode::PortError, QStringLiteral("the port %1 failed during the enrolment; reconnect the "
-                                                             "cable and run enrol again")
-                                                  .arg(cli_.PortName()));
+        return cli_.Fail(
+            ExitCode::PortError,
+            QCoreApplication::translate("CliEnrol",
+                                        "a porta %1 falhou durante o cadastro; reconecte o cabo e rode o enrol "
+                                        "de novo")
+                .arg(cli_.PortName()));
     }
     if (interrupted) {
-        return cli_.Fail(ExitCode::PanelFailed, QStringLiteral("cancelled (Ctrl-C); the panel stopped listening and no "
-                                                               "sensor was enrolled"));
+        return cli_.Fail(
+            ExitCode::PanelFailed,
+            QCoreApplication::translate("CliEnrol",
+                                        "cancelado (Ctrl-C); a central parou de escutar e nenhum sensor foi "
+                                        "cadastrado"));
     }
-    if (!enrolled) return cli_.Fail(ExitCode::PanelFailed, Advice(texts_.value(texts_.size() - 1)));
+    if (!enrolled) return cli_.Fail(ExitCode::PanelFailed, Advice(endedIn.value_or(EnrolmentMachine::WriteRecord)));
     return Code(ExitCode::Done);
 }
 

@@ -3,12 +3,15 @@
 // only prints what the window would show and turns the end of the run into
 // an exit code and advice.
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QLocale>
 #include <QStringList>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
+#include "cli/cli_job.h"
 #include "cli/terminal_text.h"
 #include "cli/interrupt_watch.h"
 #include "core/panel/block_table.h"
@@ -46,31 +49,42 @@ QJsonObject ImageJson(const QString& path, const FirmwareImage& image)
 
 QString Where(const FlashRun& run, int packets)
 {
-    return run.lastPacket == 0 ? QStringLiteral("before any packet was asked for")
-                               : QStringLiteral("at packet %1 of %2").arg(run.lastPacket).arg(packets);
+    return run.lastPacket == 0
+               ? QCoreApplication::translate("CliFlash", "antes de qualquer pacote ser pedido")
+               : QCoreApplication::translate("CliFlash", "no pacote %1 de %2").arg(run.lastPacket).arg(packets);
 }
 
 // What state the panel is left in and what to do, after a failed run.
 QString Advice(const FlashRun& run, int packets, int stallMs)
 {
-    const QString inBootloader = QStringLiteral(
-        "The panel may be left in its bootloader without a working firmware: keep it powered, check the cable and "
-        "run flash again.");
+    const QString inBootloader =
+        QCoreApplication::translate("CliFlash",
+                                    "A central pode ter ficado no bootloader sem um firmware que funcione: mantenha-a "
+                                    "alimentada, confira o cabo e rode o flash de novo.");
     if (run.interrupted) {
-        return QStringLiteral("You cancelled the update (Ctrl-C) %1. %2").arg(Where(run, packets), inBootloader);
+        return QCoreApplication::translate("CliFlash", "Você cancelou a atualização (Ctrl-C) %1. %2")
+            .arg(Where(run, packets), inBootloader);
     }
     if (run.stalled) {
-        const bool cancelled = run.cancelled;
-        return QStringLiteral("The panel asked for no new packet for %1 s %2, so the update was cancelled%3. %4")
-            .arg(stallMs / 1000.0)
-            .arg(Where(run, packets), cancelled ? QString() : QStringLiteral(" and the panel did not answer the cancel"),
-                 inBootloader);
+        const QString seconds = QLocale().toString(stallMs / 1000.0);
+        return (run.cancelled ? QCoreApplication::translate(
+                                    "CliFlash",
+                                    "A central não pediu nenhum pacote novo por %1 s %2, então a atualização foi "
+                                    "cancelada. %3")
+                              : QCoreApplication::translate(
+                                    "CliFlash",
+                                    "A central não pediu nenhum pacote novo por %1 s %2, então a atualização foi "
+                                    "cancelada e a central não respondeu ao cancelamento. %3"))
+            .arg(seconds, Where(run, packets), inBootloader);
     }
     if (run.lastState < UpdateState::SendingPackets) {
-        return QStringLiteral("Nothing of the image was sent. The panel may be waiting in its bootloader: check the "
-                              "cable, the panel's power and --speed, then run flash again.");
+        return QCoreApplication::translate(
+            "CliFlash",
+            "Nada da imagem foi enviado. A central pode estar esperando no bootloader: confira o cabo, a "
+            "alimentação da central e a --speed, depois rode o flash de novo.");
     }
-    return QStringLiteral("The panel's bootloader ended the update %1. %2").arg(Where(run, packets), inBootloader);
+    return QCoreApplication::translate("CliFlash", "O bootloader da central encerrou a atualização %1. %2")
+        .arg(Where(run, packets), inBootloader);
 }
 
 class Flash {
@@ -111,15 +125,18 @@ int Flash::Run()
         if (cli_.Json()) {
             cli_.PrintJson({{"image", ImageJson(path_, driver_->Image())}, {"succeeded", false}, {"messages", QJsonArray{}}});
         }
-        return cli_.Fail(ExitCode::BadFile, QStringLiteral("%1 refused: it holds no packets, so there is no firmware in "
-                                                           "it. Nothing was sent to the panel; choose a whole image file.")
+        return cli_.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                                "CliFlash",
+                                                "%1 recusado: não tem pacotes, então não há firmware nele. Nada foi "
+                                                "enviado à central; escolha um arquivo de imagem inteiro.")
                                                 .arg(path_));
     }
     if (!cli_.Json()) {
-        Line(QStringLiteral("Arquivo: %1").arg(path_));
-        Line(QStringLiteral("Modelo: %1").arg(QString::fromStdString(report.info.model)));
-        Line(QStringLiteral("Versão: %1").arg(QString::fromStdString(report.info.version)));
-        Line(QStringLiteral("Data: %1").arg(QString::fromStdString(report.info.buildDate).trimmed()));
+        Line(QCoreApplication::translate("CliFlash", "Arquivo: %1").arg(path_));
+        Line(QCoreApplication::translate("CliFlash", "Modelo: %1").arg(QString::fromStdString(report.info.model)));
+        Line(QCoreApplication::translate("CliFlash", "Versão: %1").arg(QString::fromStdString(report.info.version)));
+        Line(QCoreApplication::translate("CliFlash", "Data: %1")
+                 .arg(QString::fromStdString(report.info.buildDate).trimmed()));
         Line(QString::fromStdString(report.info.packets));
     }
 
@@ -131,7 +148,8 @@ int Flash::Run()
     if (cli_.IsSet("dry-run")) return DryRun();
     if (const auto failed = KeepPanel()) return *failed;
 
-    progress_ = cli_.MakeProgress(QStringLiteral("Pacotes"), driver_->Image().Header().packetCount);
+    progress_ =
+        cli_.MakeProgress(QCoreApplication::translate("CliFlash", "Pacotes"), driver_->Image().Header().packetCount);
     QEventLoop loop;
     QObject::connect(driver_.get(), &FirmwareUpdateDriver::Effects, &loop, [this, &loop](const UpdateEffects& fx) {
         Show(fx);
@@ -144,7 +162,8 @@ int Flash::Run()
     const InterruptWatch interrupt([this] {
         if (run_.interrupted || !driver_->Machine().UpdateRunning()) return;
         run_.interrupted = true;
-        Line(QStringLiteral("Ctrl-C: cancelling the update with the panel; press Ctrl-C again to quit at once."));
+        Line(QCoreApplication::translate(
+            "CliFlash", "Ctrl-C: cancelando a atualização com a central; tecle Ctrl-C de novo para sair na hora."));
         driver_->StartOrCancel();
     });
     // The machine bounds every wait but the panel's own pace, and the stall
@@ -165,8 +184,10 @@ int Flash::RefuseImage(const ImageLoadReport& report)
                         {"succeeded", false},
                         {"messages", QJsonArray::fromStringList(texts)}});
     }
-    return cli_.Fail(ExitCode::BadFile, QStringLiteral("%1 refused: %2 Nothing was sent to the panel; choose a whole "
-                                                       "image file made for the panel's model.")
+    return cli_.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                            "CliFlash",
+                                            "%1 recusado: %2 Nada foi enviado à central; escolha um arquivo de imagem "
+                                            "inteiro, feito para o modelo da central.")
                                             .arg(path_, texts.join(QLatin1Char(' '))));
 }
 
@@ -181,9 +202,11 @@ int Flash::RefuseModel()
                         {"succeeded", false},
                         {"messages", QJsonArray{QString::fromUtf8(kModelMismatchText)}}});
     }
-    return cli_.Fail(ExitCode::BadFile, QStringLiteral("%1 %2 is an image for model %3 (%4); the panel on %5 is model "
-                                                       "%6 (%7). Nothing was sent; choose the image made for this "
-                                                       "panel's model.")
+    return cli_.Fail(ExitCode::BadFile, QCoreApplication::translate(
+                                            "CliFlash",
+                                            "%1 %2 é uma imagem para o modelo %3 (%4); a central em %5 é do modelo "
+                                            "%6 (%7). Nada foi enviado; escolha a imagem feita para o modelo desta "
+                                            "central.")
                                             .arg(QString::fromUtf8(kModelMismatchText), path_)
                                             .arg(imageModel)
                                             .arg(QString::fromStdString(ModelDisplayName(imageModel)))
@@ -205,8 +228,10 @@ int Flash::DryRun()
                         {"panel", PanelJson(panel)}});
         return Code(ExitCode::Done);
     }
-    Line(QStringLiteral("Would update the panel on %1, %2, to version %3 with %4 packets; nothing was sent that "
-                        "changes the panel.")
+    Line(QCoreApplication::translate(
+             "CliFlash",
+             "Atualizaria a central em %1, %2, para a versão %3 com %4 pacotes; nada que altere a central foi "
+             "enviado.")
              .arg(cli_.PortName(), PanelText(panel), QString::fromStdString(VersionText(header.firmwareId)))
              .arg(header.packetCount));
     return Code(ExitCode::Done);
@@ -218,8 +243,8 @@ int Flash::DryRun()
 std::optional<int> Flash::KeepPanel()
 {
     KeepBeforeChange keep(cli_.Session(), cli_.Env().clock);
-    const std::unique_ptr<Progress> progress =
-        cli_.MakeProgress(QStringLiteral("Reading"), static_cast<int>(ConfigurationBlockIds().size()));
+    const std::unique_ptr<Progress> progress = cli_.MakeProgress(QCoreApplication::translate("CliFlash", "Lendo"),
+                                                                 static_cast<int>(ConfigurationBlockIds().size()));
     QObject::connect(&keep, &KeepBeforeChange::Progress, &keep, [&progress](PanelJob::Stage stage, int done) {
         if (stage == PanelJob::Stage::ReadingBlocks) progress->Step(done);
     });
@@ -242,33 +267,32 @@ std::optional<int> Flash::KeepPanel()
         return NotKept(*kept);
     case AfterKeep::Stop: break;
     }
-    return cli_.Fail(ExitCode::PanelFailed, QStringLiteral("cancelled while the panel was read; nothing was sent"));
+    return cli_.Fail(ExitCode::PanelFailed, QCoreApplication::translate(
+                                                "CliFlash", "cancelado enquanto a central era lida; nada foi enviado"));
 }
 
 int Flash::NotKept(const KeepOutcome& outcome)
 {
-    const QString withoutLibrary =
-        QStringLiteral("run with --no-library to go on without keeping the panel's configuration in the library");
     const JobOutcome& job = outcome.job;
     switch (outcome.why) {
     case KeepOutcome::Why::NoLibrary: return cli_.LibraryFailure();
-    case KeepOutcome::Why::StorageFailed:
-        return cli_.Fail(ExitCode::BadFile, QStringLiteral("%1; %2").arg(job.storageError, withoutLibrary));
+    case KeepOutcome::Why::StorageFailed: return cli_.Fail(ExitCode::BadFile, cli_.KeepFailureText(job.storageError));
     case KeepOutcome::Why::ReadFailed:
         if (job.refusal == JobOutcome::Refusal::NotIdentified) {
-            return cli_.Fail(ExitCode::PanelFailed, QStringLiteral("the panel did not answer its identification; check "
-                                                                   "the cable and run the command again"));
+            return cli_.Fail(
+                ExitCode::PanelFailed,
+                QCoreApplication::translate("CliFlash",
+                                            "a central não respondeu à identificação; confira o cabo e rode o "
+                                            "comando de novo"));
         }
-        return cli_.Fail(ExitCode::PanelFailed,
-                         QStringLiteral("the panel %1 reading %2; check the cable and run the command again")
-                             .arg(job.end == JobOutcome::End::Refused ? QStringLiteral("refused")
-                                                                      : QStringLiteral("did not answer"),
-                                  BlockName(job.block)));
+        return ReadFailure(cli_, job);
     case KeepOutcome::Why::None:
     case KeepOutcome::Why::PortClosed:
     case KeepOutcome::Why::Busy: break;
     }
-    return cli_.Fail(ExitCode::PanelFailed, QStringLiteral("the panel's configuration could not be read; nothing was sent"));
+    return cli_.Fail(
+        ExitCode::PanelFailed,
+        QCoreApplication::translate("CliFlash", "não foi possível ler a configuração da central; nada foi enviado"));
 }
 
 void Flash::Line(const QString& text)
@@ -317,10 +341,12 @@ int Flash::Finish()
                        {"interrupted", run_.interrupted}};
     if (run_.portFailed) {
         if (cli_.Json()) cli_.PrintJson(result);
-        return cli_.Fail(ExitCode::PortError, QStringLiteral("the port %1 failed during the update, %2. The panel may be "
-                                                             "left in its bootloader: reconnect the cable and run flash "
-                                                             "again.")
-                                                  .arg(cli_.PortName(), Where(run_, packets)));
+        return cli_.Fail(
+            ExitCode::PortError,
+            QCoreApplication::translate("CliFlash",
+                                        "a porta %1 falhou durante a atualização, %2. A central pode ter ficado "
+                                        "no bootloader: reconecte o cabo e rode o flash de novo.")
+                .arg(cli_.PortName(), Where(run_, packets)));
     }
     if (!run_.succeeded) {
         if (cli_.Json()) cli_.PrintJson(result);
@@ -336,9 +362,13 @@ int Flash::Finish()
         return Code(ExitCode::Done);
     }
     Line(run_.messages.join(QLatin1Char(' ')));
-    Line(after ? QStringLiteral("The panel on %1 now reports %2.").arg(cli_.PortName(), PanelText(*after))
-               : QStringLiteral("The panel on %1 has not answered since; check its version with \"quorvel-cli "
-                                "identify\".").arg(cli_.PortName()));
+    Line(after ? QCoreApplication::translate("CliFlash", "A central em %1 agora informa %2.")
+                     .arg(cli_.PortName(), PanelText(*after))
+               : QCoreApplication::translate(
+                     "CliFlash",
+                     "A central em %1 não respondeu desde então; confira a versão dela com \"quorvel-cli "
+                     "identify\".")
+                     .arg(cli_.PortName()));
     return Code(ExitCode::Done);
 }
 

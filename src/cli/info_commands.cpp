@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 
@@ -20,7 +21,7 @@ int RunPorts(CliContext& cli)
         cli.PrintJson({{"ports", array}});
         return Code(ExitCode::Done);
     }
-    if (entries.empty()) env.err << "no serial ports found\n";
+    if (entries.empty()) env.err << QCoreApplication::translate("CliInfo", "nenhuma porta serial encontrada") << '\n';
     for (const PortEntry& entry : entries) {
         env.out << "COM" << entry.number << '\t' << PrintableText(QString::fromStdString(entry.devicePath)) << '\n';
     }
@@ -36,10 +37,12 @@ int RunIdentify(CliContext& cli)
         cli.PrintJson({{"port", cli.PortName()}, {"panel", PanelJson(panel)}});
     } else {
         QTextStream& out = cli.Env().out;
-        out << "Model:   " << panel.model << " (" << PrintableText(QString::fromStdString(ModelDisplayName(panel.model)))
-            << ")\n"
-            << "Version: " << PrintableText(QString::fromStdString(VersionText(panel.version))) << '\n'
-            << "Serial:  " << panel.serial << '\n';
+        // One text, so a translation keeps the values in a column of its own.
+        out << QCoreApplication::translate("CliInfo", "Modelo: %1 (%2)\nVersão: %3\nSerial: %4\n")
+                   .arg(QString::number(panel.model),
+                        PrintableText(QString::fromStdString(ModelDisplayName(panel.model))),
+                        PrintableText(QString::fromStdString(VersionText(panel.version))),
+                        QString::number(panel.serial));
         out.flush();
     }
     return Code(ExitCode::Done);
@@ -50,7 +53,8 @@ int RunLog(CliContext& cli, const QString& file)
     // A FIFO or a device would hang or never end: only a regular file.
     OpenedFile opened = OpenRegularFileForReading(file.toStdString(), UINT64_MAX);
     if (!opened.file) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot read %1: %2").arg(file, QString::fromStdString(opened.error)));
+        return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliInfo", "não foi possível ler %1: %2")
+                                               .arg(file, QString::fromStdString(opened.error)));
     }
     std::setvbuf(opened.file.get(), nullptr, _IOFBF, 1 << 16);
     DiagnosticLogReader reader(opened.file.get());
@@ -71,9 +75,11 @@ int RunLog(CliContext& cli, const QString& file)
     });
     out.flush();
     if (!reader.Problem().empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("%1: %2; the %3 record(s) before it are printed above")
-                                               .arg(file, QString::fromStdString(reader.Problem()))
-                                               .arg(count));
+        return cli.Fail(
+            ExitCode::BadFile,
+            QCoreApplication::translate("CliInfo", "%1: %2; o(s) %3 registro(s) antes dele estão impressos acima")
+                .arg(file, QString::fromStdString(reader.Problem()))
+                .arg(count));
     }
     return Code(ExitCode::Done);
 }

@@ -2,6 +2,7 @@
 // and the snapshots the other commands keep (a backup, and what a panel
 // held before a restore or a firmware update).
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,6 +49,25 @@ QJsonObject SnapshotJson(const SnapshotInfo& snapshot)
             {"rf", snapshot.hasRf}};
 }
 
+QString CannotWrite(const QString& file, const QString& problem)
+{
+    return QCoreApplication::translate("CliLibrary", "não foi possível gravar %1: %2").arg(file, problem);
+}
+
+QString LeftAsItWas(const QString& file, const QString& problem)
+{
+    return QCoreApplication::translate("CliLibrary", "não foi possível gravar %1: %2; o arquivo ficou como estava")
+        .arg(file, problem);
+}
+
+QString NoSuchPanel(std::uint32_t serial, const QString& library)
+{
+    return QCoreApplication::translate("CliLibrary", "nenhuma central com o serial %1 na biblioteca %2")
+        .arg(serial)
+        .arg(library);
+}
+
+// Fixed, as the listings scripts read have it.
 QString LocalTime(const QDateTime& time) { return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
 int List(CliContext& cli)
@@ -63,7 +83,11 @@ int List(CliContext& cli)
         return Code(ExitCode::Done);
     }
     QTextStream& out = cli.Env().out;
-    if (panels.value->empty()) cli.Env().err << "no panels in the library " << library->Location().text << '\n';
+    if (panels.value->empty())
+        cli.Env().err << QCoreApplication::translate("CliLibrary", "nenhuma central na biblioteca %1")
+                             .arg(library->Location().text)
+                      << '\n';
+    // Tab-separated for scripts: the same in every language.
     for (const PanelRecord& panel : *panels.value) {
         out << panel.serial << '\t' << panel.model << '\t'
             << QString::fromStdString(VersionText(static_cast<std::uint8_t>(panel.version))) << '\t'
@@ -79,9 +103,9 @@ std::optional<SnapshotReference> PanelSerial(CliContext& cli, const QString& ser
 {
     const ReferenceParse reference = ParseSnapshotReference(serialText);
     if (reference.reference && reference.reference->number == 0) return reference.reference;
-    failed = cli.Fail(ExitCode::Usage, reference.reference
-                                           ? QStringLiteral("give the panel's serial alone, without @N")
-                                           : reference.error);
+    failed = cli.Fail(ExitCode::Usage, reference.reference ? QCoreApplication::translate(
+                                                                 "CliLibrary", "informe só o serial da central, sem @N")
+                                                           : reference.error);
     return std::nullopt;
 }
 
@@ -104,7 +128,8 @@ int Show(CliContext& cli, const QString& serialText)
     if (!panel.Ok()) return cli.Fail(ExitCode::BadFile, panel.error);
     if (!panel.value->has_value()) {
         return cli.Fail(ExitCode::BadFile,
-                        QStringLiteral("panel %1 is not in the library %2").arg(serialText, library->Location().text));
+                        QCoreApplication::translate("CliLibrary", "a central %1 não está na biblioteca %2")
+                            .arg(serialText, library->Location().text));
     }
     const auto history = library->History(reference->serial);
     if (!history.Ok()) return cli.Fail(ExitCode::BadFile, history.error);
@@ -118,14 +143,17 @@ int Show(CliContext& cli, const QString& serialText)
     }
     const PanelRecord& record = **panel.value;
     QTextStream& out = cli.Env().out;
-    out << "Serial:    " << record.serial << '\n'
-        << "Model:     " << record.model << " ("
-        << QString::fromStdString(ModelDisplayName(static_cast<std::uint8_t>(record.model))) << ")\n"
-        << "Version:   " << QString::fromStdString(VersionText(static_cast<std::uint8_t>(record.version))) << '\n'
-        << "Seen:      " << LocalTime(record.firstSeen) << " to " << LocalTime(record.lastSeen) << '\n'
-        << "Customer:  " << PrintableText(record.customer) << '\n'
-        << "Address:   " << PrintableText(record.address) << '\n'
-        << "Notes:     " << PrintableText(record.notes) << '\n';
+    // One text, so a translation keeps the values in a column of its own.
+    out << QCoreApplication::translate(
+               "CliLibrary",
+               "Serial:      %1\nModelo:      %2 (%3)\nVersão:      %4\nVista:       %5 a %6\nCliente:     %7\n"
+               "Endereço:    %8\nObservações: %9\n")
+               .arg(QString::number(record.serial), QString::number(record.model),
+                    QString::fromStdString(ModelDisplayName(static_cast<std::uint8_t>(record.model))),
+                    QString::fromStdString(VersionText(static_cast<std::uint8_t>(record.version))),
+                    LocalTime(record.firstSeen), LocalTime(record.lastSeen), PrintableText(record.customer),
+                    PrintableText(record.address), PrintableText(record.notes));
+    // The snapshots tab-separated for scripts, the reason as its code.
     for (const SnapshotInfo& snapshot : *history.value) {
         out << '@' << snapshot.number << '\t' << LocalTime(snapshot.taken) << '\t'
             << QString::fromStdString(VersionText(static_cast<std::uint8_t>(snapshot.panelVersion))) << '\t'
@@ -142,7 +170,7 @@ int Export(CliContext& cli, const QString& referenceText, const QString& file)
     const std::optional<SnapshotReference> reference = Reference(cli, referenceText, failed);
     if (!reference) return *failed;
     if (const std::string problem = CheckWriteDestination(file.toStdString()); !problem.empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2").arg(file, QString::fromStdString(problem)));
+        return cli.Fail(ExitCode::BadFile, CannotWrite(file, QString::fromStdString(problem)));
     }
     if (const auto refused = cli.RefuseLibraryFile(file)) return *refused;
     PanelLibrary* library = cli.Library();
@@ -150,12 +178,13 @@ int Export(CliContext& cli, const QString& referenceText, const QString& file)
     const auto snapshot = library->Snapshot(reference->serial, reference->number);
     if (!snapshot.Ok()) return cli.Fail(ExitCode::BadFile, snapshot.error);
     if (const QString error = WriteBackupFile(file, *snapshot.value); !error.isEmpty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2; the file was left as it was").arg(file, error));
+        return cli.Fail(ExitCode::BadFile, LeftAsItWas(file, error));
     }
     if (cli.Json()) {
         cli.PrintJson({{"file", file}, {"serial", static_cast<qint64>(reference->serial)}});
     } else {
-        cli.Env().out << "Exported " << referenceText << " to " << file << '\n';
+        cli.Env().out << QCoreApplication::translate("CliLibrary", "Exportado %1 para %2").arg(referenceText, file)
+                      << '\n';
         cli.Env().out.flush();
     }
     return Code(ExitCode::Done);
@@ -167,13 +196,18 @@ int Import(CliContext& cli, const QString& file)
     if (const auto failed = LoadBackupFile(cli, file, backup)) return *failed;
     PanelLibrary* library = cli.Library();
     if (!library) return cli.LibraryFailure();
+    // The note is stored, and read back by everyone alike: never translated.
     const auto stored =
         library->StoreSnapshot(backup, cli.SnapshotOrigin(SnapshotReason::Imported, QStringLiteral("imported from %1").arg(file)));
     if (!stored.Ok()) return cli.Fail(ExitCode::BadFile, stored.error);
     if (cli.Json()) {
         cli.PrintJson({{"file", file}, {"snapshot", SnapshotJson(*stored.value)}});
     } else {
-        cli.Env().out << "Imported " << file << " as " << stored.value->serial << '@' << stored.value->number << '\n';
+        cli.Env().out << QCoreApplication::translate("CliLibrary", "Importado %1 como %2@%3")
+                             .arg(file)
+                             .arg(stored.value->serial)
+                             .arg(stored.value->number)
+                      << '\n';
         cli.Env().out.flush();
     }
     return Code(ExitCode::Done);
@@ -187,16 +221,15 @@ int Edit(CliContext& cli, const QString& serialText)
     const std::optional<SnapshotReference> reference = PanelSerial(cli, serialText, failed);
     if (!reference) return *failed;
     if (!cli.IsSet("customer") && !cli.IsSet("address") && !cli.IsSet("notes")) {
-        return cli.Fail(ExitCode::Usage, QStringLiteral("library edit takes --customer, --address or --notes"));
+        return cli.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                             "CliLibrary", "library edit aceita --customer, --address ou --notes"));
     }
     PanelLibrary* library = cli.Library();
     if (!library) return cli.LibraryFailure();
     const auto panel = library->Panel(reference->serial);
     if (!panel.Ok()) return cli.Fail(ExitCode::BadFile, panel.error);
     if (!panel.value->has_value()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("no panel with serial %1 in the library %2")
-                                               .arg(reference->serial)
-                                               .arg(library->Location().text));
+        return cli.Fail(ExitCode::BadFile, NoSuchPanel(reference->serial, library->Location().text));
     }
     const PanelRecord& record = **panel.value;
     InstallerFields fields{record.customer, record.address, record.notes};
@@ -204,7 +237,8 @@ int Edit(CliContext& cli, const QString& serialText)
     if (cli.IsSet("address")) fields.address = cli.Value("address");
     if (cli.IsSet("notes")) fields.notes = cli.Value("notes");
     if (const auto problem = CheckInstallerFields(fields)) {
-        return cli.Fail(ExitCode::Usage, QStringLiteral("%1; nothing was changed").arg(*problem));
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliLibrary", "%1; nada foi alterado").arg(*problem));
     }
     const auto saved = library->SetInstallerFields(reference->serial, fields);
     if (!saved.Ok()) return cli.Fail(ExitCode::BadFile, saved.error);
@@ -213,7 +247,9 @@ int Edit(CliContext& cli, const QString& serialText)
     if (cli.Json()) {
         cli.PrintJson(PanelRecordJson(**updated.value));
     } else {
-        cli.Env().out << "Saved the customer fields of panel " << reference->serial << '\n';
+        cli.Env().out
+            << QCoreApplication::translate("CliLibrary", "Dados do cliente da central %1 salvos").arg(reference->serial)
+            << '\n';
         cli.Env().out.flush();
     }
     return Code(ExitCode::Done);
@@ -229,9 +265,11 @@ int RunLibrary(CliContext& cli, const QStringList& operands)
     if (action == "export" && operands.size() == 3) return Export(cli, operands[1], operands[2]);
     if (action == "import" && operands.size() == 2) return Import(cli, operands[1]);
     if (action == "edit" && operands.size() == 2) return Edit(cli, operands[1]);
-    return cli.Fail(ExitCode::Usage, QStringLiteral("library takes: list [--search TEXT], show SERIAL, export "
-                                                    "SERIAL[@N] FILE, import FILE, edit SERIAL [--customer TEXT] "
-                                                    "[--address TEXT] [--notes TEXT]"));
+    return cli.Fail(ExitCode::Usage, QCoreApplication::translate(
+                                         "CliLibrary",
+                                         "library aceita: list [--search TEXTO], show SERIAL, export SERIAL[@N] "
+                                         "ARQUIVO, import ARQUIVO, edit SERIAL [--customer TEXTO] [--address TEXTO] "
+                                         "[--notes TEXTO]"));
 }
 
 int RunReport(CliContext& cli, const QString& referenceText)
@@ -240,12 +278,16 @@ int RunReport(CliContext& cli, const QString& referenceText)
     const std::optional<SnapshotReference> reference = Reference(cli, referenceText, failed);
     if (!reference) return *failed;
     const QString file = cli.Value("output");
-    if (file.isEmpty()) return cli.Fail(ExitCode::Usage, QStringLiteral("give the report's file with -o FILE"));
+    if (file.isEmpty())
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliLibrary", "informe o arquivo do relatório com -o ARQUIVO"));
     if (const std::string problem = CheckWriteDestination(file.toStdString()); !problem.empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2").arg(file, QString::fromStdString(problem)));
+        return cli.Fail(ExitCode::BadFile, CannotWrite(file, QString::fromStdString(problem)));
     }
     if (!cli.IsSet("html") && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return cli.Fail(ExitCode::Usage, QStringLiteral("a PDF report needs the graphical libraries; use --html"));
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate(
+                            "CliLibrary", "um relatório em PDF precisa das bibliotecas gráficas; use --html"));
     }
     if (const auto refused = cli.RefuseLibraryFile(file)) return *refused;
     PanelLibrary* library = cli.Library();
@@ -254,16 +296,17 @@ int RunReport(CliContext& cli, const QString& referenceText)
     switch (request.missing) {
     case ReportRequest::Missing::Nothing: break;
     case ReportRequest::Missing::Panel:
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("no panel with serial %1 in the library %2")
-                                               .arg(reference->serial)
-                                               .arg(library->Location().text));
+        return cli.Fail(ExitCode::BadFile, NoSuchPanel(reference->serial, library->Location().text));
     case ReportRequest::Missing::Snapshots:
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("panel %1 has no snapshot in the library %2; take one with backup")
-                                               .arg(reference->serial)
-                                               .arg(library->Location().text));
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate(
+                            "CliLibrary", "a central %1 não tem instantâneo na biblioteca %2; tire um com backup")
+                            .arg(reference->serial)
+                            .arg(library->Location().text));
     case ReportRequest::Missing::Snapshot:
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("the library %1 holds no snapshot %2")
-                                               .arg(library->Location().text, referenceText));
+        return cli.Fail(ExitCode::BadFile,
+                        QCoreApplication::translate("CliLibrary", "a biblioteca %1 não tem o instantâneo %2")
+                            .arg(library->Location().text, referenceText));
     }
     if (!request.input) return cli.Fail(ExitCode::BadFile, request.error);
     ReportInput& input = *request.input;
@@ -282,8 +325,7 @@ int RunReport(CliContext& cli, const QString& referenceText)
     }
     if (const std::string error = WriteFileAtomically(file.toStdString(), {bytes.constData(), static_cast<std::size_t>(bytes.size())});
         !error.empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("cannot write %1: %2; the file was left as it was")
-                                               .arg(file, QString::fromStdString(error)));
+        return cli.Fail(ExitCode::BadFile, LeftAsItWas(file, QString::fromStdString(error)));
     }
     if (cli.Json()) {
         QJsonObject json{{"file", file}, {"snapshot", SnapshotJson(chosen)}, {"pages", pages}, {"newest", newest}};
@@ -291,16 +333,24 @@ int RunReport(CliContext& cli, const QString& referenceText)
         cli.PrintJson(json);
     } else {
         QTextStream& out = cli.Env().out;
-        out << "Report of " << reference->serial << '@' << chosen.number << " written to " << file;
-        if (pages > 0) out << " (" << pages << " pages)";
-        out << '\n';
+        const QString written = QStringLiteral("%1@%2").arg(reference->serial).arg(chosen.number);
+        out << (pages > 0
+                    ? QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2 (%3 páginas)")
+                          .arg(written, file)
+                          .arg(pages)
+                    : QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2").arg(written, file))
+            << '\n';
         if (newest) {
-            out << reference->serial << '@' << chosen.number << " is the panel's newest snapshot, taken "
-                << LocalTime(chosen.taken) << " (" << SnapshotReasonShown(chosen.reason) << ")\n";
+            out << QCoreApplication::translate("CliLibrary",
+                                               "%1 é o instantâneo mais recente da central, tirado em %2 (%3)")
+                       .arg(written, LocalTime(chosen.taken), SnapshotReasonShown(chosen.reason))
+                << '\n';
         }
         if (const auto& older = input.olderWithRf) {
-            out << "It holds no RF sensors; " << older->serial << '@' << older->number << ", taken "
-                << LocalTime(older->taken) << ", has them (the report says so)\n";
+            out << QCoreApplication::translate("CliLibrary",
+                                               "Ele não tem sensores RF; %1, tirado em %2, tem (o relatório diz isso)")
+                       .arg(QStringLiteral("%1@%2").arg(older->serial).arg(older->number), LocalTime(older->taken))
+                << '\n';
         }
         out.flush();
     }

@@ -3,6 +3,7 @@
 // with --watch, the polling driver asks for the chosen tab's pages at the
 // window's pace and every change is printed as it comes, until Ctrl-C.
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,8 +114,10 @@ std::optional<int> Status::ChooseTabs()
         }
         names << key;
     }
-    return cli_.Fail(ExitCode::Usage, QStringLiteral("no status page \"%1\" with live values; choose one of %2")
-                                          .arg(cli_.Value("page"), names.join(QStringLiteral(", "))));
+    return cli_.Fail(
+        ExitCode::Usage,
+        QCoreApplication::translate("CliStatus", "nenhuma aba de status \"%1\" com valores ao vivo; escolha uma de %2")
+            .arg(cli_.Value("page"), names.join(QStringLiteral(", "))));
 }
 
 int Status::Run()
@@ -135,8 +138,10 @@ int Status::Once()
             const PanelExchange::Read read = cli_.Exchange().ReadStatusPage(page);
             if (read.outcome != PanelExchange::Outcome::Done) {
                 return cli_.Fail(ExitCode::PanelFailed,
-                                 QStringLiteral("the panel did not answer status page %1 (%2); check the cable and "
-                                                "run the command again")
+                                 QCoreApplication::translate(
+                                     "CliStatus",
+                                     "a central não respondeu à página de status %1 (%2); confira o cabo e rode o "
+                                     "comando de novo")
                                      .arg(page)
                                      .arg(QString::fromStdString(contents.caption)));
             }
@@ -162,8 +167,9 @@ int Status::Watch()
     const int tab = tabs_.front();
     const StatusTab& contents = StatusTabs()[static_cast<std::size_t>(tab)];
     CliEnvironment& env = cli_.Env();
-    env.err << "Watching \"" << QString::fromStdString(contents.caption) << "\" of " << PanelText(cli_.Panel())
-            << " on " << cli_.PortName() << "; Ctrl-C stops\n";
+    env.err << QCoreApplication::translate("CliStatus", "Acompanhando \"%1\" da central %2 em %3; Ctrl-C para")
+                   .arg(QString::fromStdString(contents.caption), PanelText(cli_.Panel()), cli_.PortName())
+            << '\n';
     env.err.flush();
 
     PanelSession& session = cli_.Session();
@@ -197,9 +203,12 @@ int Status::Watch()
     const InterruptWatch interrupt([&loop] { loop.quit(); });
     loop.exec();
     if (portLost) {
-        return cli_.Fail(ExitCode::PortError, QStringLiteral("the port %1 failed while watching; reconnect the cable and "
-                                                             "run the command again")
-                                                  .arg(cli_.PortName()));
+        return cli_.Fail(
+            ExitCode::PortError,
+            QCoreApplication::translate("CliStatus",
+                                        "a porta %1 falhou durante o acompanhamento; reconecte o cabo e rode o "
+                                        "comando de novo")
+                .arg(cli_.PortName()));
     }
     return Code(ExitCode::Done);
 }

@@ -62,7 +62,7 @@ void CliFlashTest::flashesAnImageThePanelThenRuns()
     QCOMPARE(panel.Version(), 0x22);
     // The window's texts, in the window's order, then the new version.
     const QStringList lines = bench.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(QStringLiteral("Versão: V2.02 - (oficial)")) && lines.contains("Pacotes: 20"),
+    QVERIFY2(lines.contains(QStringLiteral("Version: V2.02 - (oficial)")) && lines.contains("Pacotes: 20"),
              qPrintable(bench.out));
     const QStringList states = {"Inicializando bootloader", "Solicitando informação do equipamento",
                                 "Iniciando processo de atualização", "Em processo de atualização",

@@ -210,6 +210,21 @@ void CliTest::aPanelFallingSilentMidRestoreSaysWhatWasWritten()
                                        "Not written Atuadores / Buzzer (block 26)\n"
                                        "Not written Função alarme (block 42)\n"));
     QVERIFY2(bench.err.contains("did not answer writing block 26"), qPrintable(bench.err));
+
+    // For scripts the same in every language: the tool's own words, not the
+    // English said on standard error.
+    VirtualPanel& other = bench.AddPanel(4);
+    DivergeThreeBlocks(other);
+    other.SetFrameObserver([&other](VirtualPanel::Direction direction, const std::vector<uint8_t>& frame) {
+        if (direction == VirtualPanel::Direction::FromTool && frame.size() > 2 && frame[2] == kWriteBlock) {
+            other.SetSilent(true);
+        }
+    });
+    QCOMPARE(bench.Run({"restore", "--port", "COM4", file, "--json", "--no-library"}, 100), kPanelFailed);
+    const QJsonObject result = QJsonDocument::fromJson(bench.out.toUtf8()).object();
+    QVERIFY2(result.value("error").toString().startsWith("a central não respondeu à gravação de bloco 2 ("),
+             qPrintable(bench.out));
+    QVERIFY2(bench.err.contains("did not answer writing block 2 ("), qPrintable(bench.err));
 }
 
 void CliTest::backsUpTheEnrolledRfSensorsButNeverRestoresThem()
@@ -369,7 +384,7 @@ void CliTest::helpAndVersion()
 {
     CliBench bench;
     QCOMPARE(bench.Run({"--help"}), kDone);
-    QVERIFY2(bench.out.contains("  -v, --version        Show the version.\n"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("  -v, --version         Show the version.\n"), qPrintable(bench.out));
     QVERIFY(bench.out.endsWith(".\n"));
     QCOMPARE(bench.Run({"--version"}), kDone);
     QCOMPARE(bench.out, QStringLiteral("quorvel-cli 1.08\n"));

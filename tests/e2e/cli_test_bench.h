@@ -1,8 +1,11 @@
 #pragma once
 // The command-line tool run in-process against software panels on
 // pseudo-terminals: ports in a temporary folder, panels pinned in memory,
-// a fixed clock, the tool's output captured.
+// a fixed clock, the tool's output captured. The tool speaks English here,
+// as the expectations do; cli_language_test runs the program in each
+// language.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/language.h"
 #include "app/panel_host.h"
 #include "cli/cli_tool.h"
 #include "ports/port_catalogue.h"
@@ -26,6 +30,9 @@ class CliBench {
 public:
     CliBench()
     {
+        // Once for the process, before any text is made; never removed.
+        static const std::vector<QTranslator*> english =
+            ApplyLanguage(*QCoreApplication::instance(), Language::English);
         const std::filesystem::path root = dir_.path().toStdString();
         std::filesystem::create_directories(root / "dev");
         ports_ = std::make_unique<SystemPortCatalogue>(SystemPortCatalogue::Options{root / "ports", root / "dev"});
