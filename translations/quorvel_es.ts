@@ -127,725 +127,6 @@
     </message>
 </context>
 <context>
-    <name>DebugFields</name>
-    <message>
-        <source>Temperatura S%1:</source>
-        <translation>Temperatura S%1:</translation>
-    </message>
-    <message>
-        <source>Numero serial:</source>
-        <translation>Número de serie:</translation>
-    </message>
-    <message>
-        <source>Status Teclado %1:</source>
-        <translation>Estado teclado %1:</translation>
-    </message>
-    <message>
-        <source>Config Teclado %1:</source>
-        <translation>Config. teclado %1:</translation>
-    </message>
-    <message>
-        <source>Versão de hardware:</source>
-        <translation>Versión de hardware:</translation>
-    </message>
-    <message>
-        <source>Versão de firmware:</source>
-        <translation>Versión de firmware:</translation>
-    </message>
-    <message>
-        <source>Número serial:</source>
-        <translation>Número de serie:</translation>
-    </message>
-    <message>
-        <source>Quant. msg em log:</source>
-        <translation>Mensajes en registro:</translation>
-    </message>
-    <message>
-        <source>Status da central:</source>
-        <translation>Estado de la central:</translation>
-    </message>
-    <message>
-        <source>Status da violação:</source>
-        <translation>Estado de sabotaje:</translation>
-    </message>
-    <message>
-        <source>Tempo armar central:</source>
-        <translation>Tiempo de armado:</translation>
-    </message>
-    <message>
-        <source>Origem arme alarme:</source>
-        <translation>Origen del armado:</translation>
-    </message>
-    <message>
-        <source>Número da zona:</source>
-        <translation>Número de zona:</translation>
-    </message>
-    <message>
-        <source>Número do usuário:</source>
-        <translation>Número de usuario:</translation>
-    </message>
-    <message>
-        <source>Timestamp CPU:</source>
-        <translation>Marca de tiempo CPU:</translation>
-    </message>
-    <message>
-        <source>Estado modem:</source>
-        <translation>Estado del módem:</translation>
-    </message>
-    <message>
-        <source>Estado GPRS:</source>
-        <translation>Estado GPRS:</translation>
-    </message>
-    <message>
-        <source>Status do GPRS:</source>
-        <translation>Estado del GPRS:</translation>
-    </message>
-    <message>
-        <source>Status do servidor:</source>
-        <translation>Estado del servidor:</translation>
-    </message>
-    <message>
-        <source>Status registro rede:</source>
-        <translation>Registro en la red:</translation>
-    </message>
-    <message>
-        <source>Nível de sinal (rssi):</source>
-        <translation>Nivel de señal (RSSI):</translation>
-    </message>
-    <message>
-        <source>Nível de sinal (bar):</source>
-        <translation>Nivel de señal (barras):</translation>
-    </message>
-    <message>
-        <source>Tentativas modem:</source>
-        <translation>Intentos del módem:</translation>
-    </message>
-    <message>
-        <source>Falha discagem:</source>
-        <translation>Fallas de marcado:</translation>
-    </message>
-    <message>
-        <source>Led status modem:</source>
-        <translation>LED de estado del módem:</translation>
-    </message>
-    <message>
-        <source>Operadora utilizada:</source>
-        <translation>Operadora en uso:</translation>
-    </message>
-    <message>
-        <source>Operadora simcard:</source>
-        <translation>Operadora de la SIM:</translation>
-    </message>
-    <message>
-        <source>Quantidade de APN:</source>
-        <translation>Cantidad de APN:</translation>
-    </message>
-    <message>
-        <source>Tentativa conexão:</source>
-        <translation>Intentos de conexión:</translation>
-    </message>
-    <message>
-        <source>Número IP GPRS:</source>
-        <translation>Dirección IP GPRS:</translation>
-    </message>
-    <message>
-        <source>Número do IMEI:</source>
-        <translation>Número de IMEI:</translation>
-    </message>
-    <message>
-        <source>Numero simcard:</source>
-        <translation>Número de la SIM:</translation>
-    </message>
-    <message>
-        <source>Estado modulo wifi:</source>
-        <translation>Estado del módulo Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>Conexão wifi ok:</source>
-        <translation>Conexión Wi-Fi OK:</translation>
-    </message>
-    <message>
-        <source>Configuração wifi:</source>
-        <translation>Configuración Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>Numero local wifi:</source>
-        <translation>Dirección local Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>Msg TX pendente:</source>
-        <translation>Mensaje TX pendiente:</translation>
-    </message>
-    <message>
-        <source>Timer modulo wifi:</source>
-        <translation>Temporizador módulo Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>Timer ping wifi:</source>
-        <translation>Temporizador ping Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>Num seq mensagem:</source>
-        <translation>Nº secuencia mensaje:</translation>
-    </message>
-    <message>
-        <source>Num seq enviado:</source>
-        <translation>Nº secuencia enviado:</translation>
-    </message>
-    <message>
-        <source>Num seq recebido:</source>
-        <translation>Nº secuencia recibido:</translation>
-    </message>
-    <message>
-        <source>Quant msg fila TX:</source>
-        <translation>Mensajes en cola TX:</translation>
-    </message>
-    <message>
-        <source>Quant msg fila RX:</source>
-        <translation>Mensajes en cola RX:</translation>
-    </message>
-    <message>
-        <source>Ptr fila TX poe:</source>
-        <translation>Puntero cola TX (pone):</translation>
-    </message>
-    <message>
-        <source>Ptr fila TX tira:</source>
-        <translation>Puntero cola TX (saca):</translation>
-    </message>
-    <message>
-        <source>Ptr fila RX poe:</source>
-        <translation>Puntero cola RX (pone):</translation>
-    </message>
-    <message>
-        <source>Ptr fila RX tira:</source>
-        <translation>Puntero cola RX (saca):</translation>
-    </message>
-    <message>
-        <source>Retrys envio nack:</source>
-        <translation>Reintentos tras NACK:</translation>
-    </message>
-    <message>
-        <source>Tempo polling:</source>
-        <translation>Tiempo de sondeo:</translation>
-    </message>
-    <message>
-        <source>Tempo polling red.:</source>
-        <translation>Tiempo de sondeo red.:</translation>
-    </message>
-    <message>
-        <source>Módulo RF Ok:</source>
-        <translation>Módulo RF OK:</translation>
-    </message>
-    <message>
-        <source>Versão do RF:</source>
-        <translation>Versión de RF:</translation>
-    </message>
-    <message>
-        <source>Total msg TX:</source>
-        <translation>Total mensajes TX:</translation>
-    </message>
-    <message>
-        <source>Total msg RX:</source>
-        <translation>Total mensajes RX:</translation>
-    </message>
-    <message>
-        <source>Status Ademco:</source>
-        <translation>Estado Ademco:</translation>
-    </message>
-    <message>
-        <source>Status P1 Ademco:</source>
-        <translation>Estado P1 Ademco:</translation>
-    </message>
-    <message>
-        <source>Display Ademco L1:</source>
-        <translation>Pantalla Ademco L1:</translation>
-    </message>
-    <message>
-        <source>Display Ademco L2:</source>
-        <translation>Pantalla Ademco L2:</translation>
-    </message>
-    <message>
-        <source>Status DSC 1:</source>
-        <translation>Estado DSC 1:</translation>
-    </message>
-    <message>
-        <source>Status DSC 2:</source>
-        <translation>Estado DSC 2:</translation>
-    </message>
-    <message>
-        <source>Memória cliente:</source>
-        <translation>Cuenta de cliente:</translation>
-    </message>
-    <message>
-        <source>Número telefone:</source>
-        <translation>Número de teléfono:</translation>
-    </message>
-    <message>
-        <source>Contact ID:</source>
-        <translation>Contact ID:</translation>
-    </message>
-</context>
-<context>
-    <name>DebugTabs</name>
-    <message>
-        <source>Central alarme</source>
-        <translation>Central de alarma</translation>
-    </message>
-    <message>
-        <source>Modem</source>
-        <translation>Módem</translation>
-    </message>
-    <message>
-        <source>Wifi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>Fila</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
-        <source>Sensores e atuadores</source>
-        <translation>Sensores y actuadores</translation>
-    </message>
-    <message>
-        <source>Ibutton</source>
-        <translation>iButton</translation>
-    </message>
-    <message>
-        <source>Temperatura</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Dados erbs</source>
-        <translation>Datos de antenas</translation>
-    </message>
-    <message>
-        <source>Consumo de dados</source>
-        <translation>Consumo de datos</translation>
-    </message>
-    <message>
-        <source>Jammer</source>
-        <translation>Inhibidor</translation>
-    </message>
-    <message>
-        <source>Atualização remota</source>
-        <translation>Actualización remota</translation>
-    </message>
-    <message>
-        <source>RF</source>
-        <translation>RF</translation>
-    </message>
-    <message>
-        <source>Backup celular</source>
-        <translation>Respaldo celular</translation>
-    </message>
-    <message>
-        <source>Partições teclado</source>
-        <translation>Particiones de teclado</translation>
-    </message>
-</context>
-<context>
-    <name>DebugValues</name>
-    <message>
-        <source>Conectado</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Não conectado</source>
-        <translation>No conectado</translation>
-    </message>
-    <message>
-        <source>Não registrado</source>
-        <translation>No registrado</translation>
-    </message>
-    <message>
-        <source>Registrado</source>
-        <translation>Registrado</translation>
-    </message>
-    <message>
-        <source>Procurando</source>
-        <translation>Buscando</translation>
-    </message>
-    <message>
-        <source>Negado</source>
-        <translation>Denegado</translation>
-    </message>
-    <message>
-        <source>Em roaming</source>
-        <translation>En roaming</translation>
-    </message>
-    <message>
-        <source>Desconhecido</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>Servidor Ok</source>
-        <translation>Servidor OK</translation>
-    </message>
-    <message>
-        <source>GPRS Ok (sem ack)</source>
-        <translation>GPRS OK (sin ack)</translation>
-    </message>
-    <message>
-        <source>Operadora Ok (sem gprs)</source>
-        <translation>Operadora OK (sin GPRS)</translation>
-    </message>
-    <message>
-        <source>Sinal Baixo</source>
-        <translation>Señal baja</translation>
-    </message>
-    <message>
-        <source>Sem Simcard</source>
-        <translation>Sin SIM</translation>
-    </message>
-    <message>
-        <source>Modem Init</source>
-        <translation>Módem iniciando</translation>
-    </message>
-    <message>
-        <source>Modem erro HW</source>
-        <translation>Error de hardware del módem</translation>
-    </message>
-    <message>
-        <source>Simcard não registrado</source>
-        <translation>SIM no registrada</translation>
-    </message>
-    <message>
-        <source>Senha PIN</source>
-        <translation>Requiere PIN</translation>
-    </message>
-    <message>
-        <source>Senha PUK</source>
-        <translation>Requiere PUK</translation>
-    </message>
-    <message>
-        <source>Sem informação</source>
-        <translation>Sin información</translation>
-    </message>
-    <message>
-        <source>Armada</source>
-        <translation>Armada</translation>
-    </message>
-    <message>
-        <source>Desarmada</source>
-        <translation>Desarmada</translation>
-    </message>
-    <message>
-        <source>Violada</source>
-        <translation>Violada</translation>
-    </message>
-    <message>
-        <source>Não violada</source>
-        <translation>No violada</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reinicio</translation>
-    </message>
-    <message>
-        <source>Power On</source>
-        <translation>Encendido</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Configuração</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Configuração Rede</source>
-        <translation>Configuración de red</translation>
-    </message>
-    <message>
-        <source>Conexão Ativa</source>
-        <translation>Conexión activa</translation>
-    </message>
-    <message>
-        <source>Teste Ping</source>
-        <translation>Prueba de ping</translation>
-    </message>
-    <message>
-        <source>Enviar Mensagem</source>
-        <translation>Enviando mensaje</translation>
-    </message>
-    <message>
-        <source>Desconectar</source>
-        <translation>Desconectando</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Erro Geral</source>
-        <translation>Error general</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Conectada</source>
-        <translation>Conectada</translation>
-    </message>
-    <message>
-        <source>Desconectada</source>
-        <translation>Desconectada</translation>
-    </message>
-    <message>
-        <source>Armada parcial</source>
-        <translation>Armada parcial</translation>
-    </message>
-    <message>
-        <source>Armando</source>
-        <translation>Armando</translation>
-    </message>
-    <message>
-        <source>Não instalado</source>
-        <translation>No instalado</translation>
-    </message>
-    <message>
-        <source>Partição 1</source>
-        <translation>Partición 1</translation>
-    </message>
-    <message>
-        <source>Partição 2</source>
-        <translation>Partición 2</translation>
-    </message>
-    <message>
-        <source>Partição 3</source>
-        <translation>Partición 3</translation>
-    </message>
-    <message>
-        <source>Armada parc.</source>
-        <translation>Armada parc.</translation>
-    </message>
-    <message>
-        <source>Defeito no sensor</source>
-        <translation>Falla del sensor</translation>
-    </message>
-    <message>
-        <source>Não habilitado</source>
-        <translation>No habilitado</translation>
-    </message>
-</context>
-<context>
-    <name>DiagnosticLog</name>
-    <message>
-        <source>não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)</source>
-        <translation>no es un registro de diagnóstico (encabezado del archivo ausente o erróneo)</translation>
-    </message>
-    <message>
-        <source>a versão %1 do formato de log não é conhecida (esperada: %2)</source>
-        <translation>la versión %1 del formato de registro no es conocida (se esperaba %2)</translation>
-    </message>
-    <message>
-        <source>o registro %1 está incompleto (o arquivo termina dentro do seu cabeçalho)</source>
-        <translation>el registro %1 está incompleto (el archivo termina dentro de su encabezado)</translation>
-    </message>
-    <message>
-        <source>o registro %1 está danificado (o tamanho dos dados, %2, passa de %3)</source>
-        <translation>el registro %1 está dañado (la longitud de los datos, %2, supera %3)</translation>
-    </message>
-    <message>
-        <source>o registro %1 está incompleto (o arquivo termina dentro dos seus dados)</source>
-        <translation>el registro %1 está incompleto (el archivo termina dentro de sus datos)</translation>
-    </message>
-</context>
-<context>
-    <name>FirmwareImage</name>
-    <message>
-        <source>Erro ao tentar abrir o arquivo.</source>
-        <translation>Error al intentar abrir el archivo.</translation>
-    </message>
-    <message>
-        <source>Erro ao ler os dados do arquivo.</source>
-        <translation>Error al leer los datos del archivo.</translation>
-    </message>
-    <message>
-        <source>Modelo de equipamento não suportado.</source>
-        <translation>Modelo de equipo no soportado.</translation>
-    </message>
-    <message>
-        <source>Erro na assinatura do arquivo.</source>
-        <translation>Error en la firma del archivo.</translation>
-    </message>
-    <message>
-        <source>Erro ao ler os pacotes de dados.</source>
-        <translation>Error al leer los paquetes de datos.</translation>
-    </message>
-    <message>
-        <source>Modelo de Hardware não suportado.</source>
-        <translation>Modelo de hardware no soportado.</translation>
-    </message>
-    <message>
-        <source>Data inválida</source>
-        <translation>Fecha inválida</translation>
-    </message>
-    <message>
-        <source>Pacotes: %1</source>
-        <translation>Paquetes: %1</translation>
-    </message>
-</context>
-<context>
-    <name>InstallationReport</name>
-    <message>
-        <source>pt-BR</source>
-        <comment>the report&apos;s language, as HTML&apos;s lang names it</comment>
-        <translation>es</translation>
-    </message>
-    <message>
-        <source>%1 (modelo %2) · Serial %3 · Firmware %4</source>
-        <translation>%1 (modelo %2) · N.º de serie %3 · Firmware %4</translation>
-    </message>
-    <message>
-        <source>Quorvel %1 — %2 · Configuração de %3</source>
-        <translation>Quorvel %1 — %2 · Configuración del %3</translation>
-    </message>
-    <message>
-        <source>Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma restauração, sem os sensores RF. A configuração %2, lida em %3, tem os sensores RF.</source>
-        <translation>Esta configuración (%1), la más reciente, se guardó automáticamente antes de una restauración, sin los sensores RF. La configuración %2, leída el %3, tiene los sensores RF.</translation>
-    </message>
-    <message>
-        <source>Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma atualização de firmware, sem os sensores RF. A configuração %2, lida em %3, tem os sensores RF.</source>
-        <translation>Esta configuración (%1), la más reciente, se guardó automáticamente antes de una actualización de firmware, sin los sensores RF. La configuración %2, leída el %3, tiene los sensores RF.</translation>
-    </message>
-    <message>
-        <source>Relatório de instalação</source>
-        <translation>Informe de instalación</translation>
-    </message>
-    <message>
-        <source>Central</source>
-        <translation>Central</translation>
-    </message>
-    <message>
-        <source>Configuração lida em</source>
-        <translation>Configuración leída el</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Endereço</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Observações</source>
-        <translation>Observaciones</translation>
-    </message>
-    <message>
-        <source>Instalador</source>
-        <translation>Instalador</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Sensores RF</source>
-        <translation>Sensores RF</translation>
-    </message>
-    <message>
-        <source>Posição</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>N.º de serie</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Zona</source>
-        <translation>Zona</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Botão 1</source>
-        <translation>Botón 1</translation>
-    </message>
-    <message>
-        <source>Botão 2</source>
-        <translation>Botón 2</translation>
-    </message>
-    <message>
-        <source>Botão 3</source>
-        <translation>Botón 3</translation>
-    </message>
-    <message>
-        <source>Nenhum sensor cadastrado.</source>
-        <translation>Ningún sensor registrado.</translation>
-    </message>
-    <message>
-        <source>Alterações desde a configuração anterior</source>
-        <translation>Cambios desde la configuración anterior</translation>
-    </message>
-    <message>
-        <source>Comparada com a configuração lida em %1.</source>
-        <translation>Comparada con la configuración leída el %1.</translation>
-    </message>
-    <message>
-        <source>Onde</source>
-        <translation>Dónde</translation>
-    </message>
-    <message>
-        <source>Antes</source>
-        <translation>Antes</translation>
-    </message>
-    <message>
-        <source>Depois</source>
-        <translation>Después</translation>
-    </message>
-    <message>
-        <source>Nenhuma alteração.</source>
-        <translation>Ningún cambio.</translation>
-    </message>
-    <message>
-        <source>Relatório de instalação %1</source>
-        <translation>Informe de instalación %1</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
     <name>CliBackup</name>
     <message>
         <source>não foi possível ler %1: %2</source>
@@ -1758,6 +1039,725 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>ports, identify, backup, restore, diff, flash, status, enrol, log, library ou report (abaixo).</source>
         <translation>ports, identify, backup, restore, diff, flash, status, enrol, log, library o report (abajo).</translation>
+    </message>
+</context>
+<context>
+    <name>DebugFields</name>
+    <message>
+        <source>Temperatura S%1:</source>
+        <translation>Temperatura S%1:</translation>
+    </message>
+    <message>
+        <source>Numero serial:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Status Teclado %1:</source>
+        <translation>Estado teclado %1:</translation>
+    </message>
+    <message>
+        <source>Config Teclado %1:</source>
+        <translation>Config. teclado %1:</translation>
+    </message>
+    <message>
+        <source>Versão de hardware:</source>
+        <translation>Versión de hardware:</translation>
+    </message>
+    <message>
+        <source>Versão de firmware:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Número serial:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Quant. msg em log:</source>
+        <translation>Mensajes en registro:</translation>
+    </message>
+    <message>
+        <source>Status da central:</source>
+        <translation>Estado de la central:</translation>
+    </message>
+    <message>
+        <source>Status da violação:</source>
+        <translation>Estado de sabotaje:</translation>
+    </message>
+    <message>
+        <source>Tempo armar central:</source>
+        <translation>Tiempo de armado:</translation>
+    </message>
+    <message>
+        <source>Origem arme alarme:</source>
+        <translation>Origen del armado:</translation>
+    </message>
+    <message>
+        <source>Número da zona:</source>
+        <translation>Número de zona:</translation>
+    </message>
+    <message>
+        <source>Número do usuário:</source>
+        <translation>Número de usuario:</translation>
+    </message>
+    <message>
+        <source>Timestamp CPU:</source>
+        <translation>Marca de tiempo CPU:</translation>
+    </message>
+    <message>
+        <source>Estado modem:</source>
+        <translation>Estado del módem:</translation>
+    </message>
+    <message>
+        <source>Estado GPRS:</source>
+        <translation>Estado GPRS:</translation>
+    </message>
+    <message>
+        <source>Status do GPRS:</source>
+        <translation>Estado del GPRS:</translation>
+    </message>
+    <message>
+        <source>Status do servidor:</source>
+        <translation>Estado del servidor:</translation>
+    </message>
+    <message>
+        <source>Status registro rede:</source>
+        <translation>Registro en la red:</translation>
+    </message>
+    <message>
+        <source>Nível de sinal (rssi):</source>
+        <translation>Nivel de señal (RSSI):</translation>
+    </message>
+    <message>
+        <source>Nível de sinal (bar):</source>
+        <translation>Nivel de señal (barras):</translation>
+    </message>
+    <message>
+        <source>Tentativas modem:</source>
+        <translation>Intentos del módem:</translation>
+    </message>
+    <message>
+        <source>Falha discagem:</source>
+        <translation>Fallas de marcado:</translation>
+    </message>
+    <message>
+        <source>Led status modem:</source>
+        <translation>LED de estado del módem:</translation>
+    </message>
+    <message>
+        <source>Operadora utilizada:</source>
+        <translation>Operadora en uso:</translation>
+    </message>
+    <message>
+        <source>Operadora simcard:</source>
+        <translation>Operadora de la SIM:</translation>
+    </message>
+    <message>
+        <source>Quantidade de APN:</source>
+        <translation>Cantidad de APN:</translation>
+    </message>
+    <message>
+        <source>Tentativa conexão:</source>
+        <translation>Intentos de conexión:</translation>
+    </message>
+    <message>
+        <source>Número IP GPRS:</source>
+        <translation>Dirección IP GPRS:</translation>
+    </message>
+    <message>
+        <source>Número do IMEI:</source>
+        <translation>Número de IMEI:</translation>
+    </message>
+    <message>
+        <source>Numero simcard:</source>
+        <translation>Número de la SIM:</translation>
+    </message>
+    <message>
+        <source>Estado modulo wifi:</source>
+        <translation>Estado del módulo Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Conexão wifi ok:</source>
+        <translation>Conexión Wi-Fi OK:</translation>
+    </message>
+    <message>
+        <source>Configuração wifi:</source>
+        <translation>Configuración Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Numero local wifi:</source>
+        <translation>Dirección local Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Msg TX pendente:</source>
+        <translation>Mensaje TX pendiente:</translation>
+    </message>
+    <message>
+        <source>Timer modulo wifi:</source>
+        <translation>Temporizador módulo Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Timer ping wifi:</source>
+        <translation>Temporizador ping Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Num seq mensagem:</source>
+        <translation>Nº secuencia mensaje:</translation>
+    </message>
+    <message>
+        <source>Num seq enviado:</source>
+        <translation>Nº secuencia enviado:</translation>
+    </message>
+    <message>
+        <source>Num seq recebido:</source>
+        <translation>Nº secuencia recibido:</translation>
+    </message>
+    <message>
+        <source>Quant msg fila TX:</source>
+        <translation>Mensajes en cola TX:</translation>
+    </message>
+    <message>
+        <source>Quant msg fila RX:</source>
+        <translation>Mensajes en cola RX:</translation>
+    </message>
+    <message>
+        <source>Ptr fila TX poe:</source>
+        <translation>Puntero cola TX (pone):</translation>
+    </message>
+    <message>
+        <source>Ptr fila TX tira:</source>
+        <translation>Puntero cola TX (saca):</translation>
+    </message>
+    <message>
+        <source>Ptr fila RX poe:</source>
+        <translation>Puntero cola RX (pone):</translation>
+    </message>
+    <message>
+        <source>Ptr fila RX tira:</source>
+        <translation>Puntero cola RX (saca):</translation>
+    </message>
+    <message>
+        <source>Retrys envio nack:</source>
+        <translation>Reintentos tras NACK:</translation>
+    </message>
+    <message>
+        <source>Tempo polling:</source>
+        <translation>Tiempo de sondeo:</translation>
+    </message>
+    <message>
+        <source>Tempo polling red.:</source>
+        <translation>Tiempo de sondeo red.:</translation>
+    </message>
+    <message>
+        <source>Módulo RF Ok:</source>
+        <translation>Módulo RF OK:</translation>
+    </message>
+    <message>
+        <source>Versão do RF:</source>
+        <translation>Versión de RF:</translation>
+    </message>
+    <message>
+        <source>Total msg TX:</source>
+        <translation>Total mensajes TX:</translation>
+    </message>
+    <message>
+        <source>Total msg RX:</source>
+        <translation>Total mensajes RX:</translation>
+    </message>
+    <message>
+        <source>Status Ademco:</source>
+        <translation>Estado Ademco:</translation>
+    </message>
+    <message>
+        <source>Status P1 Ademco:</source>
+        <translation>Estado P1 Ademco:</translation>
+    </message>
+    <message>
+        <source>Display Ademco L1:</source>
+        <translation>Pantalla Ademco L1:</translation>
+    </message>
+    <message>
+        <source>Display Ademco L2:</source>
+        <translation>Pantalla Ademco L2:</translation>
+    </message>
+    <message>
+        <source>Status DSC 1:</source>
+        <translation>Estado DSC 1:</translation>
+    </message>
+    <message>
+        <source>Status DSC 2:</source>
+        <translation>Estado DSC 2:</translation>
+    </message>
+    <message>
+        <source>Memória cliente:</source>
+        <translation>Cuenta de cliente:</translation>
+    </message>
+    <message>
+        <source>Número telefone:</source>
+        <translation>Número de teléfono:</translation>
+    </message>
+    <message>
+        <source>Contact ID:</source>
+        <translation>Contact ID:</translation>
+    </message>
+</context>
+<context>
+    <name>DebugTabs</name>
+    <message>
+        <source>Central alarme</source>
+        <translation>Central de alarma</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Módem</translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Cola</translation>
+    </message>
+    <message>
+        <source>Sensores e atuadores</source>
+        <translation>Sensores y actuadores</translation>
+    </message>
+    <message>
+        <source>Ibutton</source>
+        <translation>iButton</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Dados erbs</source>
+        <translation>Datos de antenas</translation>
+    </message>
+    <message>
+        <source>Consumo de dados</source>
+        <translation>Consumo de datos</translation>
+    </message>
+    <message>
+        <source>Jammer</source>
+        <translation>Inhibidor</translation>
+    </message>
+    <message>
+        <source>Atualização remota</source>
+        <translation>Actualización remota</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Backup celular</source>
+        <translation>Respaldo celular</translation>
+    </message>
+    <message>
+        <source>Partições teclado</source>
+        <translation>Particiones de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>DebugValues</name>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Não conectado</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Não registrado</source>
+        <translation>No registrado</translation>
+    </message>
+    <message>
+        <source>Registrado</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <source>Procurando</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Negado</source>
+        <translation>Denegado</translation>
+    </message>
+    <message>
+        <source>Em roaming</source>
+        <translation>En roaming</translation>
+    </message>
+    <message>
+        <source>Desconhecido</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Servidor Ok</source>
+        <translation>Servidor OK</translation>
+    </message>
+    <message>
+        <source>GPRS Ok (sem ack)</source>
+        <translation>GPRS OK (sin ack)</translation>
+    </message>
+    <message>
+        <source>Operadora Ok (sem gprs)</source>
+        <translation>Operadora OK (sin GPRS)</translation>
+    </message>
+    <message>
+        <source>Sinal Baixo</source>
+        <translation>Señal baja</translation>
+    </message>
+    <message>
+        <source>Sem Simcard</source>
+        <translation>Sin SIM</translation>
+    </message>
+    <message>
+        <source>Modem Init</source>
+        <translation>Módem iniciando</translation>
+    </message>
+    <message>
+        <source>Modem erro HW</source>
+        <translation>Error de hardware del módem</translation>
+    </message>
+    <message>
+        <source>Simcard não registrado</source>
+        <translation>SIM no registrada</translation>
+    </message>
+    <message>
+        <source>Senha PIN</source>
+        <translation>Requiere PIN</translation>
+    </message>
+    <message>
+        <source>Senha PUK</source>
+        <translation>Requiere PUK</translation>
+    </message>
+    <message>
+        <source>Sem informação</source>
+        <translation>Sin información</translation>
+    </message>
+    <message>
+        <source>Armada</source>
+        <translation>Armada</translation>
+    </message>
+    <message>
+        <source>Desarmada</source>
+        <translation>Desarmada</translation>
+    </message>
+    <message>
+        <source>Violada</source>
+        <translation>Violada</translation>
+    </message>
+    <message>
+        <source>Não violada</source>
+        <translation>No violada</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicio</translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Configuração</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configuração Rede</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Conexão Ativa</source>
+        <translation>Conexión activa</translation>
+    </message>
+    <message>
+        <source>Teste Ping</source>
+        <translation>Prueba de ping</translation>
+    </message>
+    <message>
+        <source>Enviar Mensagem</source>
+        <translation>Enviando mensaje</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Erro Geral</source>
+        <translation>Error general</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Conectada</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Desconectada</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Armada parcial</source>
+        <translation>Armada parcial</translation>
+    </message>
+    <message>
+        <source>Armando</source>
+        <translation>Armando</translation>
+    </message>
+    <message>
+        <source>Não instalado</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Partição 1</source>
+        <translation>Partición 1</translation>
+    </message>
+    <message>
+        <source>Partição 2</source>
+        <translation>Partición 2</translation>
+    </message>
+    <message>
+        <source>Partição 3</source>
+        <translation>Partición 3</translation>
+    </message>
+    <message>
+        <source>Armada parc.</source>
+        <translation>Armada parc.</translation>
+    </message>
+    <message>
+        <source>Defeito no sensor</source>
+        <translation>Falla del sensor</translation>
+    </message>
+    <message>
+        <source>Não habilitado</source>
+        <translation>No habilitado</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticLog</name>
+    <message>
+        <source>não é um log de diagnóstico (cabeçalho do arquivo ausente ou errado)</source>
+        <translation>no es un registro de diagnóstico (encabezado del archivo ausente o erróneo)</translation>
+    </message>
+    <message>
+        <source>a versão %1 do formato de log não é conhecida (esperada: %2)</source>
+        <translation>la versión %1 del formato de registro no es conocida (se esperaba %2)</translation>
+    </message>
+    <message>
+        <source>o registro %1 está incompleto (o arquivo termina dentro do seu cabeçalho)</source>
+        <translation>el registro %1 está incompleto (el archivo termina dentro de su encabezado)</translation>
+    </message>
+    <message>
+        <source>o registro %1 está danificado (o tamanho dos dados, %2, passa de %3)</source>
+        <translation>el registro %1 está dañado (la longitud de los datos, %2, supera %3)</translation>
+    </message>
+    <message>
+        <source>o registro %1 está incompleto (o arquivo termina dentro dos seus dados)</source>
+        <translation>el registro %1 está incompleto (el archivo termina dentro de sus datos)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Erro ao tentar abrir o arquivo.</source>
+        <translation>Error al intentar abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Erro ao ler os dados do arquivo.</source>
+        <translation>Error al leer los datos del archivo.</translation>
+    </message>
+    <message>
+        <source>Modelo de equipamento não suportado.</source>
+        <translation>Modelo de equipo no soportado.</translation>
+    </message>
+    <message>
+        <source>Erro na assinatura do arquivo.</source>
+        <translation>Error en la firma del archivo.</translation>
+    </message>
+    <message>
+        <source>Erro ao ler os pacotes de dados.</source>
+        <translation>Error al leer los paquetes de datos.</translation>
+    </message>
+    <message>
+        <source>Modelo de Hardware não suportado.</source>
+        <translation>Modelo de hardware no soportado.</translation>
+    </message>
+    <message>
+        <source>Data inválida</source>
+        <translation>Fecha inválida</translation>
+    </message>
+    <message>
+        <source>Pacotes: %1</source>
+        <translation>Paquetes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationReport</name>
+    <message>
+        <source>pt-BR</source>
+        <comment>the report&apos;s language, as HTML&apos;s lang names it</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 (modelo %2) · Serial %3 · Firmware %4</source>
+        <translation>%1 (modelo %2) · N.º de serie %3 · Firmware %4</translation>
+    </message>
+    <message>
+        <source>Quorvel %1 — %2 · Configuração de %3</source>
+        <translation>Quorvel %1 — %2 · Configuración del %3</translation>
+    </message>
+    <message>
+        <source>Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma restauração, sem os sensores RF. A configuração %2, lida em %3, tem os sensores RF.</source>
+        <translation>Esta configuración (%1), la más reciente, se guardó automáticamente antes de una restauración, sin los sensores RF. La configuración %2, leída el %3, tiene los sensores RF.</translation>
+    </message>
+    <message>
+        <source>Esta configuração (%1), a mais recente, foi guardada automaticamente antes de uma atualização de firmware, sem os sensores RF. A configuração %2, lida em %3, tem os sensores RF.</source>
+        <translation>Esta configuración (%1), la más reciente, se guardó automáticamente antes de una actualización de firmware, sin los sensores RF. La configuración %2, leída el %3, tiene los sensores RF.</translation>
+    </message>
+    <message>
+        <source>Relatório de instalação</source>
+        <translation>Informe de instalación</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Configuração lida em</source>
+        <translation>Configuración leída el</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Instalador</source>
+        <translation>Instalador</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Sensores RF</source>
+        <translation>Sensores RF</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Zona</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Botão 1</source>
+        <translation>Botón 1</translation>
+    </message>
+    <message>
+        <source>Botão 2</source>
+        <translation>Botón 2</translation>
+    </message>
+    <message>
+        <source>Botão 3</source>
+        <translation>Botón 3</translation>
+    </message>
+    <message>
+        <source>Nenhum sensor cadastrado.</source>
+        <translation>Ningún sensor registrado.</translation>
+    </message>
+    <message>
+        <source>Alterações desde a configuração anterior</source>
+        <translation>Cambios desde la configuración anterior</translation>
+    </message>
+    <message>
+        <source>Comparada com a configuração lida em %1.</source>
+        <translation>Comparada con la configuración leída el %1.</translation>
+    </message>
+    <message>
+        <source>Onde</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Antes</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Nenhuma alteração.</source>
+        <translation>Ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Relatório de instalação %1</source>
+        <translation>Informe de instalación %1</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
