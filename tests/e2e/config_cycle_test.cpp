@@ -1,14 +1,18 @@
 // The read/edit/write/clear cycle shared by every tab, and tabs 1 to 3 that
 // ride on it, driven through the main window against a software panel.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
+#include "app/language.h"
 #include "core/link/commands.h"
 #include "support/tool_harness.h"
 
@@ -39,6 +43,18 @@ void TypeKeys(QWidget* widget, const QString& text)
     }
 }
 
+// What a control shows a person: a button's text, a list's first item, a
+// page's caption on its notebook tab.
+QString ShownText(QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* list = qobject_cast<QComboBox*>(control)) return list->itemText(0);
+    for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(above)) return tabs->tabText(tabs->indexOf(control));
+    }
+    return {};
+}
+
 }  // namespace
 
 class ConfigCycleTest : public QObject {
@@ -60,6 +76,8 @@ private slots:
     void wifiWritesNameAndPasswordAndReadsThemBack();
     void wifiRefusesOneEmptyField();
     void wifiFieldsTakeOnlyWhatTheLinkCarries();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 void ConfigCycleTest::portAndDeviceChecksComeFirst()
@@ -430,6 +448,66 @@ void ConfigCycleTest::wifiFieldsTakeOnlyWhatTheLinkCarries()
     ssid->clear();
     QTest::keyClicks(ssid, QString(40, QLatin1Char('x')));
     QCOMPARE(ssid->text().size(), 39);
+}
+
+void ConfigCycleTest::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");  // "C": no catalogue at all
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    // The "Sensores RF" tab: the cycle's buttons, its own, and the core's
+    // tables (sensor kinds, button functions) shown on it.
+    struct Texts {
+        const char* objectName;
+        const char* portuguese;
+        const char* spanish;
+        const char* english;
+    };
+    const Texts texts[] = {
+        {"TabSheet8", "Sensores RF", "Sensores RF", "RF Sensors"},
+        {"BtnLer8", "Ler Config", "Leer Config", "Read Config"},
+        {"BtnEditar8", "Editar Config", "Editar Config", "Edit Config"},
+        {"BtnGravar8", "Gravar Config", "Grabar Config", "Write Config"},
+        {"BtnLimpar8", "Limpar Campos", "Limpiar Campos", "Clear Fields"},
+        {"BtnCadastrarSensorRF", "Cadastrar novo", "Registrar nuevo", "Enrol new"},
+        {"Button2", "Apagar todos", "Borrar todos", "Delete all"},
+        {"CfgTipoSensorRF1", "Sensor PIR (presença)", "Sensor PIR (presencia)", "PIR sensor (motion)"},
+        {"ConfigBotao1", "ARMAR", "ARMAR", "ARM"},
+        {"TabSheet5", "Sensores", "Sensores", "Sensors"},
+        {"TipoSensor1", "DESABILITADO", "DESHABILITADO", "DISABLED"},
+    };
+    for (const Texts& t : texts) {
+        const QString name = QString::fromLatin1(t.objectName);
+        for (const char* language : {"C", "pt_BR"}) {
+            QTest::addRow("%s %s", language, t.objectName) << language << name << QString::fromUtf8(t.portuguese);
+        }
+        QTest::addRow("es %s", t.objectName) << "es" << name << QString::fromUtf8(t.spanish);
+        QTest::addRow("en %s", t.objectName) << "en" << name << QString::fromUtf8(t.english);
+    }
+}
+
+void ConfigCycleTest::textsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    const QLocale before;
+    std::vector<QTranslator*> installed;
+    if (const auto chosen = LanguageFromCode(language)) {
+        installed = ApplyLanguage(*QCoreApplication::instance(), *chosen);
+    }
+    QString shown;
+    {
+        ToolHarness tool;
+        tool.Start();
+        shown = ShownText(tool.Find<QWidget>(objectName));
+    }
+    for (QTranslator* translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(ConfigCycleTest)

@@ -12,11 +12,18 @@
 
 #include "core/panel/block_table.h"
 #include "core/panel/model_capabilities.h"
+#include "core/text/core_text.h"
 
 inline constexpr std::size_t kActuatorOutputCount = kMaxActuatorOutputs;
 // The items of an output's type list, in the order their indexes travel.
-inline constexpr std::array<const char*, 6> kActuatorTypeItems{"DESABILITADO", "SIRENE",    "COMUM",
-                                                               "TEMPERATURA",  "BUZZER",    "COFRE"};
+inline constexpr std::array<const char*, 6> kActuatorTypeItems{
+    CORE_TEXT_NOOP("ConfigChoices", "DESABILITADO"),
+    CORE_TEXT_NOOP("ConfigChoices", "SIRENE"),
+    CORE_TEXT_NOOP("ConfigChoices", "COMUM"),
+    CORE_TEXT_NOOP("ConfigChoices", "TEMPERATURA"),
+    CORE_TEXT_NOOP("ConfigChoices", "BUZZER"),
+    CORE_TEXT_NOOP("ConfigChoices", "COFRE"),
+};
 inline constexpr int kActuatorTypeCount = static_cast<int>(kActuatorTypeItems.size());
 
 // The block of each sub-page ("Saídas", "Sirene", "Comum", "Buzzer").

@@ -16,16 +16,16 @@
 #include "core/config/safe_blocks.h"
 #include "core/config/sensor_blocks.h"
 #include "core/panel/block_table.h"
+#include "core/text/core_text.h"
 
 namespace {
 
 using Fields = std::vector<BlockField>;
 using Decoder = std::optional<Fields> (*)(const std::uint8_t* payload, std::size_t length);
 
-std::string Numbered(const char* caption, std::size_t number)
-{
-    return std::string(caption) + " " + std::to_string(number);
-}
+// A caption with its number in place of "%1": the window's words, in a
+// pattern a translation can move the number in.
+std::string Numbered(const char* pattern, std::size_t number) { return TextArgs(pattern, {std::to_string(number)}); }
 
 // A combo box's item as the window shows it; "-" for none (the codecs give
 // -1 for a byte past the list).
@@ -35,9 +35,12 @@ std::string ItemText(std::span<const char* const> items, int index)
     return items[static_cast<std::size_t>(index)];
 }
 
-std::string GroundText(bool ground) { return ground ? "TERRA" : "FLUTUANTE"; }
+std::string GroundText(bool ground)
+{
+    return ground ? CORE_TEXT_NOOP("BlockFields", "TERRA") : CORE_TEXT_NOOP("BlockFields", "FLUTUANTE");
+}
 
-std::string OnOff(bool on) { return on ? "Sim" : "Não"; }
+std::string OnOff(bool on) { return on ? CORE_TEXT_NOOP("BlockFields", "Sim") : CORE_TEXT_NOOP("BlockFields", "Não"); }
 
 std::string Utf8Text(const std::vector<std::uint8_t>& bytes) { return Cp1252ToUtf8(bytes.data(), bytes.size()); }
 
@@ -48,11 +51,11 @@ std::optional<Fields> ServerFields(const std::uint8_t* payload, std::size_t leng
     Fields fields;
     for (std::size_t row = 0; row < servers->size(); ++row) {
         const ServerAddress& server = (*servers)[row];
-        fields.push_back({Numbered("Numero IP", row + 1), std::to_string(server.octets[0]) + "." +
-                                                             std::to_string(server.octets[1]) + "." +
-                                                             std::to_string(server.octets[2]) + "." +
-                                                             std::to_string(server.octets[3])});
-        fields.push_back({Numbered("Numero Porta", row + 1), std::to_string(server.port)});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Numero IP %1"), row + 1),
+                          std::to_string(server.octets[0]) + "." + std::to_string(server.octets[1]) + "." +
+                              std::to_string(server.octets[2]) + "." + std::to_string(server.octets[3])});
+        fields.push_back(
+            {Numbered(CORE_TEXT_NOOP("BlockFields", "Numero Porta %1"), row + 1), std::to_string(server.port)});
     }
     return fields;
 }
@@ -61,18 +64,21 @@ std::optional<Fields> PollingFields(const std::uint8_t* payload, std::size_t len
 {
     const auto intervals = UnpackPollingIntervals(payload, length);
     if (!intervals) return std::nullopt;
-    return Fields{{"Intervalo de envio msg polling", std::to_string(intervals->interval)},
-                  {"Intervalo de envio msg polling reduzido", std::to_string(intervals->reduced)}};
+    return Fields{
+        {CORE_TEXT_NOOP("BlockFields", "Intervalo de envio msg polling"), std::to_string(intervals->interval)},
+        {CORE_TEXT_NOOP("BlockFields", "Intervalo de envio msg polling reduzido"), std::to_string(intervals->reduced)}};
 }
 
 std::optional<Fields> RfRadioFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto answer = UnpackRfConfig(payload, length);
     if (!answer) return std::nullopt;
-    Fields fields{{"Configuração da comunicação RF", answer->config.fsk ? "FSK" : "OOK"}};
+    Fields fields{
+        {CORE_TEXT_NOOP("BlockFields", "Configuração da comunicação RF"), answer->config.fsk ? "FSK" : "OOK"}};
     // Only the long form has a crystal; the window hides it for the short one.
     if (answer->form == RfBlockForm::Long) {
-        fields.push_back({"Configuração do cristal", answer->config.crystal30MHz ? "30 MHz" : "32 MHz"});
+        fields.push_back({CORE_TEXT_NOOP("BlockFields", "Configuração do cristal"),
+                          answer->config.crystal30MHz ? "30 MHz" : "32 MHz"});
     }
     return fields;
 }
@@ -81,14 +87,15 @@ std::optional<Fields> WifiFields(const std::uint8_t* payload, std::size_t length
 {
     const WifiAnswer answer = UnpackWifiNetwork(payload, length);
     if (!answer.name || !answer.password) return std::nullopt;
-    return Fields{{"Nome da rede (SSID)", Utf8Text(*answer.name)}, {"Senha da rede", Utf8Text(*answer.password), true}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Nome da rede (SSID)"), Utf8Text(*answer.name)},
+                  {CORE_TEXT_NOOP("BlockFields", "Senha da rede"), Utf8Text(*answer.password), true}};
 }
 
 std::optional<Fields> SimcardFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto interval = UnpackSimcardDataInterval(payload, length);
     if (!interval) return std::nullopt;
-    return Fields{{"Tempo envio dados simcard", std::to_string(*interval)}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Tempo envio dados simcard"), std::to_string(*interval)}};
 }
 
 std::optional<Fields> ActuatorFields(const std::uint8_t* payload, std::size_t length)
@@ -97,7 +104,8 @@ std::optional<Fields> ActuatorFields(const std::uint8_t* payload, std::size_t le
     if (!types) return std::nullopt;
     Fields fields;
     for (std::size_t output = 0; output < types->size(); ++output) {
-        fields.push_back({Numbered("Tipo atuador", output + 1), ItemText(kActuatorTypeItems, (*types)[output])});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Tipo atuador %1"), output + 1),
+                          ItemText(kActuatorTypeItems, (*types)[output])});
     }
     return fields;
 }
@@ -106,16 +114,23 @@ std::optional<Fields> SensorFields(const std::uint8_t* payload, std::size_t leng
 {
     const auto sensors = UnpackWiredSensors(payload, length);
     if (!sensors) return std::nullopt;
-    static constexpr std::array<const char*, 3> kPolarities{"Nível baixo", "Flutuante", "Nível alto"};
+    static constexpr std::array<const char*, 3> kPolarities{CORE_TEXT_NOOP("BlockFields", "Nível baixo"),
+                                                            CORE_TEXT_NOOP("BlockFields", "Flutuante"),
+                                                            CORE_TEXT_NOOP("BlockFields", "Nível alto")};
     Fields fields;
     for (std::size_t i = 0; i < sensors->size(); ++i) {
         const WiredSensor& sensor = (*sensors)[i];
         const std::size_t n = i + 1;
-        fields.push_back({Numbered("Tipo sensor", n), ItemText(kSensorTypeItems, sensor.typeIndex)});
-        fields.push_back({Numbered("Polaridade sensor", n), kPolarities[static_cast<std::size_t>(sensor.polarity)]});
-        fields.push_back({Numbered("Regra sensor", n) + " (violação e restaure)", OnOff(sensor.firstRule)});
-        fields.push_back({Numbered("Regra sensor", n) + " (central armada)", OnOff(sensor.secondRule)});
-        fields.push_back({Numbered("Debounce sensor", n), std::to_string(sensor.debounceMs)});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Tipo sensor %1"), n),
+                          ItemText(kSensorTypeItems, sensor.typeIndex)});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade sensor %1"), n),
+                          kPolarities[static_cast<std::size_t>(sensor.polarity)]});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Regra sensor %1 (violação e restaure)"), n),
+                          OnOff(sensor.firstRule)});
+        fields.push_back(
+            {Numbered(CORE_TEXT_NOOP("BlockFields", "Regra sensor %1 (central armada)"), n), OnOff(sensor.secondRule)});
+        fields.push_back(
+            {Numbered(CORE_TEXT_NOOP("BlockFields", "Debounce sensor %1"), n), std::to_string(sensor.debounceMs)});
     }
     return fields;
 }
@@ -124,26 +139,27 @@ std::optional<Fields> SirenFields(const std::uint8_t* payload, std::size_t lengt
 {
     const auto siren = UnpackSiren(payload, length);
     if (!siren) return std::nullopt;
-    return Fields{{"Polaridade da sirene", GroundText(siren->ground)},
-                  {"Tempo de retardo para ligar", std::to_string(siren->delay)},
-                  {"Tempo de ativação", std::to_string(siren->timeOn)},
-                  {"Tempo de repouso", std::to_string(siren->timeAtRest)},
-                  {"Numero de repetições", std::to_string(siren->repetitions)}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade da sirene"), GroundText(siren->ground)},
+                  {CORE_TEXT_NOOP("BlockFields", "Tempo de retardo para ligar"), std::to_string(siren->delay)},
+                  {CORE_TEXT_NOOP("BlockFields", "Tempo de ativação"), std::to_string(siren->timeOn)},
+                  {CORE_TEXT_NOOP("BlockFields", "Tempo de repouso"), std::to_string(siren->timeAtRest)},
+                  {CORE_TEXT_NOOP("BlockFields", "Numero de repetições"), std::to_string(siren->repetitions)}};
 }
 
 std::optional<Fields> CommonFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto outputs = UnpackCommonOutputs(payload, length);
     if (!outputs) return std::nullopt;
-    return Fields{{"Polaridade atuador 1", GroundText(outputs->output1Ground)},
-                  {"Polaridade atuador 2", GroundText(outputs->output2Ground)}};
+    return Fields{
+        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 1), GroundText(outputs->output1Ground)},
+        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 2), GroundText(outputs->output2Ground)}};
 }
 
 std::optional<Fields> BuzzerFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto ground = UnpackBuzzer(payload, length);
     if (!ground) return std::nullopt;
-    return Fields{{"Polaridade buzzer", GroundText(*ground)}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade buzzer"), GroundText(*ground)}};
 }
 
 std::optional<Fields> RulesFields(const std::uint8_t* payload, std::size_t length)
@@ -151,11 +167,13 @@ std::optional<Fields> RulesFields(const std::uint8_t* payload, std::size_t lengt
     const auto rules = UnpackPanelRules(payload, length);
     if (!rules) return std::nullopt;
     static constexpr std::array<const char*, kPanelRuleCount> kCaptions{
-        "Contar tempo inicial para armar a central", "Executar dois bips na sirene ao armar",
-        "Executar dois bips no buzzer ao armar",     "Executar um bip na sirene ao desarmar",
-        "Executar um bip no buzzer ao desarmar",
+        CORE_TEXT_NOOP("BlockFields", "Contar tempo inicial para armar a central"),
+        CORE_TEXT_NOOP("BlockFields", "Executar dois bips na sirene ao armar"),
+        CORE_TEXT_NOOP("BlockFields", "Executar dois bips no buzzer ao armar"),
+        CORE_TEXT_NOOP("BlockFields", "Executar um bip na sirene ao desarmar"),
+        CORE_TEXT_NOOP("BlockFields", "Executar um bip no buzzer ao desarmar"),
     };
-    Fields fields{{"Tempo inicial armar", std::to_string(rules->armingDelay)}};
+    Fields fields{{CORE_TEXT_NOOP("BlockFields", "Tempo inicial armar"), std::to_string(rules->armingDelay)}};
     for (std::size_t i = 0; i < kPanelRuleCount; ++i) fields.push_back({kCaptions[i], OnOff(rules->rules[i])});
     return fields;
 }
@@ -164,7 +182,10 @@ std::optional<Fields> KeypadAddressFields(const std::uint8_t* payload, std::size
 {
     const auto index = UnpackKeypadAddress(payload, length);
     if (!index) return std::nullopt;
-    return Fields{{"Endereço teclado", *index < 0 ? std::string("-") : "Teclado " + std::to_string(*index + 1)}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Endereço teclado"),
+                   *index < 0
+                       ? std::string("-")
+                       : Numbered(CORE_TEXT_NOOP("BlockFields", "Teclado %1"), static_cast<std::size_t>(*index + 1))}};
 }
 
 std::optional<Fields> KeypadPartitionFields(const std::uint8_t* payload, std::size_t length)
@@ -173,7 +194,8 @@ std::optional<Fields> KeypadPartitionFields(const std::uint8_t* payload, std::si
     if (!partitions) return std::nullopt;
     Fields fields;
     for (std::size_t i = 0; i < partitions->size(); ++i) {
-        fields.push_back({Numbered("Partição teclado", i + 2), ItemText(kPartitionItems, (*partitions)[i])});
+        fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Partição teclado %1"), i + 2),
+                          ItemText(kPartitionItems, (*partitions)[i])});
     }
     return fields;
 }
@@ -182,20 +204,26 @@ std::optional<Fields> SafeFields(const std::uint8_t* payload, std::size_t length
 {
     const auto safe = UnpackSafeFunction(payload, length);
     if (!safe) return std::nullopt;
-    return Fields{{"Função cofre", safe->enabled ? "Habilitada" : "Desabilitada"},
-                  {"Polaridade atuador", safe->floatingActuator ? "Ligado em FLUTUANTE" : "Ligado em TERRA"},
-                  {"Temperatura máxima", DecodeTemperature(safe->maxTemperature)},
-                  {"Temperatura mínima", DecodeTemperature(safe->minTemperature)},
-                  {"Tempo de debounce temp. max.", std::to_string(safe->maxDebounce)},
-                  {"Tempo de debounce temp. min.", std::to_string(safe->minDebounce)},
-                  {"Tempo máximo cofre aberto", std::to_string(safe->longestOpen)}};
+    return Fields{
+        {CORE_TEXT_NOOP("BlockFields", "Função cofre"),
+         safe->enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada")},
+        {CORE_TEXT_NOOP("BlockFields", "Polaridade atuador"), safe->floatingActuator
+                                                                  ? CORE_TEXT_NOOP("BlockFields", "Ligado em FLUTUANTE")
+                                                                  : CORE_TEXT_NOOP("BlockFields", "Ligado em TERRA")},
+        {CORE_TEXT_NOOP("BlockFields", "Temperatura máxima"), DecodeTemperature(safe->maxTemperature)},
+        {CORE_TEXT_NOOP("BlockFields", "Temperatura mínima"), DecodeTemperature(safe->minTemperature)},
+        {CORE_TEXT_NOOP("BlockFields", "Tempo de debounce temp. max."), std::to_string(safe->maxDebounce)},
+        {CORE_TEXT_NOOP("BlockFields", "Tempo de debounce temp. min."), std::to_string(safe->minDebounce)},
+        {CORE_TEXT_NOOP("BlockFields", "Tempo máximo cofre aberto"), std::to_string(safe->longestOpen)}};
 }
 
 std::optional<Fields> AlarmFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto enabled = UnpackAlarmFunction(payload, length);
     if (!enabled) return std::nullopt;
-    return Fields{{"Função alarme", *enabled ? "Habilitada" : "Desabilitada"}};
+    return Fields{
+        {CORE_TEXT_NOOP("BlockFields", "Função alarme"),
+         *enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada")}};
 }
 
 struct FieldTableEntry {
@@ -273,3 +301,17 @@ std::string ShownValue(const std::string& caption, const std::string& value, boo
     return caption == kBytesCaption ? "(oculto)" : "••••••••";
 }
 
+std::string ShownCaption(const std::string& caption)
+{
+    const std::string whole = CoreText("BlockFields", caption.c_str());
+    if (whole != caption) return whole;
+    // The first number after a blank is the one a pattern holds as %1.
+    const std::size_t start = caption.find_first_of("0123456789");
+    if (start == std::string::npos || start == 0 || caption[start - 1] != ' ') return caption;
+    std::size_t end = caption.find_first_not_of("0123456789", start);
+    if (end == std::string::npos) end = caption.size();
+    const std::string pattern = caption.substr(0, start) + "%1" + caption.substr(end);
+    const std::string translated = CoreText("BlockFields", pattern.c_str());
+    if (translated == pattern) return caption;
+    return TextArgs(translated, {std::string_view(caption).substr(start, end - start)});
+}

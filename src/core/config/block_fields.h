@@ -3,12 +3,24 @@
 // the window that edits it: the backup file shows a block's fields and a
 // comparison names the fields that differ. One table, one entry per block,
 // built on the block codecs; a block without an entry is shown as bytes.
+//
+// Texts for a person, marked for translation by context (translate with the
+// same context where shown; the fields keep the Portuguese source, which the
+// backup file stores):
+//   "BlockFields"   field captions (numbered ones as "Numero IP %1"; use
+//                   ShownCaption) and the words of values: Sim, TERRA, ...
+//   "ConfigChoices" the items of the type and partition lists (core/config)
+//   "ConfigTabs"    tab and sub-page captions (ConfigurationTabs)
+//   "BlockTitles"   block titles (block_table)
+//   "RfSensors"     RF sensor kinds and key-fob button functions (core/rf)
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/text/core_text.h"
 
 struct BlockField {
     std::string caption;  // as labelled in the window, without its colon
@@ -18,7 +30,7 @@ struct BlockField {
 };
 
 // The caption of a block shown as its bytes, where no field is known.
-inline constexpr const char* kBytesCaption = "Bytes";
+inline constexpr const char* kBytesCaption = CORE_TEXT_NOOP("BlockFields", "Bytes");
 
 // The fields of a block (payload with its block id first), or nothing when
 // no field is known for the block or the payload does not decode.
@@ -49,3 +61,6 @@ std::vector<FieldChange> CompareBlock(const std::vector<std::uint8_t>& before, c
 // neither its text nor its length shows; an empty value stays empty.
 std::string ShownValue(const std::string& caption, const std::string& value, bool secret, bool showSecrets);
 
+// A field's caption in the language the program speaks; a numbered caption
+// ("Tipo sensor 3") through its pattern, so the number keeps its place.
+std::string ShownCaption(const std::string& caption);

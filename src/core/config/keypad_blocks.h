@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/text/core_text.h"
+
 // ---- Block 39 ----
 inline constexpr int kKeypadAddressCount = 8;  // "Teclado 1" to "Teclado 8"
 
@@ -18,8 +20,12 @@ std::optional<int> UnpackKeypadAddress(const std::uint8_t* payload, std::size_t 
 
 // ---- Block 40 ----
 inline constexpr std::size_t kPartitionedKeypadCount = 7;  // keypads 2 to 8
-inline constexpr std::array<const char*, 4> kPartitionItems{"Não Instalado", "Partição 1", "Partição 2",
-                                                            "Partição 3"};
+inline constexpr std::array<const char*, 4> kPartitionItems{
+    CORE_TEXT_NOOP("ConfigChoices", "Não Instalado"),
+    CORE_TEXT_NOOP("ConfigChoices", "Partição 1"),
+    CORE_TEXT_NOOP("ConfigChoices", "Partição 2"),
+    CORE_TEXT_NOOP("ConfigChoices", "Partição 3"),
+};
 inline constexpr int kPartitionChoiceCount = static_cast<int>(kPartitionItems.size());
 
 // Item index per keypad, keypad 2 first.

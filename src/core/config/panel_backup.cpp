@@ -6,6 +6,7 @@
 #include "core/config/network_blocks.h"
 #include "core/panel/block_table.h"
 #include "core/panel/model_capabilities.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -35,21 +36,26 @@ bool WifiTextsFill(const std::vector<std::uint8_t>& block)
 const std::vector<ConfigurationTab>& ConfigurationTabs()
 {
     static const std::vector<ConfigurationTab> tabs{
-        {"Número IP e Porta", {BlockByte(BlockId::IpAddressesAndPorts)}},
-        {"Intervalo de polling", {BlockByte(BlockId::PollingInterval)}},
-        {"Wifi", {BlockByte(BlockId::WifiNetwork)}},
-        {"Modem GPRS", {BlockByte(BlockId::SimcardData)}, {"Enviar dados do simcard"}},
-        {"Sensores", {BlockByte(BlockId::WiredSensors)}},
-        {"Atuadores",
+        {CORE_TEXT_NOOP("ConfigTabs", "Número IP e Porta"), {BlockByte(BlockId::IpAddressesAndPorts)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Intervalo de polling"), {BlockByte(BlockId::PollingInterval)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Wifi"), {BlockByte(BlockId::WifiNetwork)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Modem GPRS"),
+         {BlockByte(BlockId::SimcardData)},
+         {CORE_TEXT_NOOP("ConfigTabs", "Enviar dados do simcard")}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Sensores"), {BlockByte(BlockId::WiredSensors)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Atuadores"),
          {BlockByte(BlockId::Actuators), BlockByte(BlockId::Siren), BlockByte(BlockId::CommonActuator),
           BlockByte(BlockId::Buzzer)},
-         {"Saídas", "Sirene", "Comum", "Buzzer"}},
-        {"Sensores RF", {BlockByte(BlockId::RfCommunication)}, {"Configuração RF"}},
-        {"Regras central", {BlockByte(BlockId::PanelRules)}},
-        {"Endereço teclado", {BlockByte(BlockId::KeypadAddress)}},
-        {"Partição teclado", {BlockByte(BlockId::KeypadPartition)}},
-        {"Cofre", {BlockByte(BlockId::SafeFunction)}},
-        {"Função alarme", {BlockByte(BlockId::AlarmFunction)}},
+         {CORE_TEXT_NOOP("ConfigTabs", "Saídas"), CORE_TEXT_NOOP("ConfigTabs", "Sirene"),
+          CORE_TEXT_NOOP("ConfigTabs", "Comum"), CORE_TEXT_NOOP("ConfigTabs", "Buzzer")}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Sensores RF"),
+         {BlockByte(BlockId::RfCommunication)},
+         {CORE_TEXT_NOOP("ConfigTabs", "Configuração RF")}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Regras central"), {BlockByte(BlockId::PanelRules)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Endereço teclado"), {BlockByte(BlockId::KeypadAddress)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Partição teclado"), {BlockByte(BlockId::KeypadPartition)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Cofre"), {BlockByte(BlockId::SafeFunction)}},
+        {CORE_TEXT_NOOP("ConfigTabs", "Função alarme"), {BlockByte(BlockId::AlarmFunction)}},
     };
     return tabs;
 }

@@ -11,13 +11,26 @@
 #include <vector>
 
 #include "core/panel/model_capabilities.h"
+#include "core/text/core_text.h"
 
 inline constexpr std::size_t kWiredSensorCount = kMaxWiredSensors;
 // The items of a sensor's type list, in the order their indexes travel.
 inline constexpr std::array<const char*, 15> kSensorTypeItems{
-    "DESABILITADO",   "HABILITADO",     "BOTAO PANICO",   "PORTA",          "HORIMETRO",
-    "TAMPER",         "CONFIGURAVEL 1", "CONFIGURAVEL 2", "CONFIGURAVEL 3", "CONFIGURAVEL 4",
-    "CONFIGURAVEL 5", "CONFIGURAVEL 6", "CONFIGURAVEL 7", "CONFIGURAVEL 8", "VIBRACAO",
+    CORE_TEXT_NOOP("ConfigChoices", "DESABILITADO"),
+    CORE_TEXT_NOOP("ConfigChoices", "HABILITADO"),
+    CORE_TEXT_NOOP("ConfigChoices", "BOTAO PANICO"),
+    CORE_TEXT_NOOP("ConfigChoices", "PORTA"),
+    CORE_TEXT_NOOP("ConfigChoices", "HORIMETRO"),
+    CORE_TEXT_NOOP("ConfigChoices", "TAMPER"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 1"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 2"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 3"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 4"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 5"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 6"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 7"),
+    CORE_TEXT_NOOP("ConfigChoices", "CONFIGURAVEL 8"),
+    CORE_TEXT_NOOP("ConfigChoices", "VIBRACAO"),
 };
 inline constexpr int kSensorTypeCount = static_cast<int>(kSensorTypeItems.size());
 

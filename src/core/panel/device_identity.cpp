@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/bytes/big_endian.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -30,26 +31,42 @@ constexpr std::array<ModelName, 47> kModelNameTable{{
 
 constexpr std::uint8_t kNoValidFirmware = 0xFF;
 
-}  // namespace
+// The words of a model and a version; the backup file and the command-line
+// tool's JSON keep them as written, the status bar shows them translated.
+constexpr const char* kUnknownModel = CORE_TEXT_NOOP("PanelIdentity", "Erro Modelo");
+constexpr const char* kNoFirmware = CORE_TEXT_NOOP("PanelIdentity", "Inválida");
+constexpr const char* kTestBuild = CORE_TEXT_NOOP("PanelIdentity", "teste");
+constexpr const char* kOfficialBuild = CORE_TEXT_NOOP("PanelIdentity", "oficial");
 
-std::string ModelDisplayName(std::uint8_t modelCode)
+using Words = std::string (*)(const char* source);
+
+std::string AsWritten(const char* source) { return source; }
+std::string Translated(const char* source) { return CoreText("PanelIdentity", source); }
+
+std::string NameOfModel(std::uint8_t modelCode, Words words)
 {
     for (const ModelName& entry : kModelNameTable) {
         if (entry.code == modelCode) return entry.name;
     }
-    return "Erro Modelo";
+    return words(kUnknownModel);
 }
 
-std::string VersionText(std::uint8_t version)
+std::string VersionOf(std::uint8_t version, Words words)
 {
-    if (version == kNoValidFirmware) return "Inválida";
+    if (version == kNoValidFirmware) return words(kNoFirmware);
     const int major = version >> 4;
     const int minor = version & 0x0F;
     // The low bit of the minor version marks a test build.
-    char text[32];
-    std::snprintf(text, sizeof text, "V%d.%02d - (%s)", major, minor, (minor & 1) ? "teste" : "oficial");
-    return text;
+    char number[24];
+    std::snprintf(number, sizeof number, "V%d.%02d", major, minor);
+    return std::string(number) + " - (" + words((minor & 1) ? kTestBuild : kOfficialBuild) + ")";
 }
+
+}  // namespace
+
+std::string ModelDisplayName(std::uint8_t modelCode) { return NameOfModel(modelCode, AsWritten); }
+
+std::string VersionText(std::uint8_t version) { return VersionOf(version, AsWritten); }
 
 std::optional<Identification> ParseIdentification(const std::uint8_t* payload, std::size_t length)
 {
@@ -59,6 +76,7 @@ std::optional<Identification> ParseIdentification(const std::uint8_t* payload, s
 
 std::string IdentificationText(const Identification& identity)
 {
-    return "Modelo: " + ModelDisplayName(identity.model) + "  -  Versão: " + VersionText(identity.version) +
-           "  -  Serial: " + std::to_string(identity.serial);
+    return TextArgs(CoreText("PanelIdentity", "Modelo: %1  -  Versão: %2  -  Serial: %3"),
+                    {NameOfModel(identity.model, Translated), VersionOf(identity.version, Translated),
+                     std::to_string(identity.serial)});
 }

@@ -28,6 +28,7 @@ std::string VersionText(std::uint8_t version);
 // An identification payload is exactly six bytes; anything else is ignored.
 std::optional<Identification> ParseIdentification(const std::uint8_t* payload, std::size_t length);
 
-// The status bar text: "Modelo: <name>  -  Versão: <version>  -  Serial: <n>".
+// The status bar text: "Modelo: <name>  -  Versão: <version>  -  Serial: <n>",
+// in the language the program speaks.
 // The serial is an unsigned 32-bit number, never shown with a sign.
 std::string IdentificationText(const Identification& identity);

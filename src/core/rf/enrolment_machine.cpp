@@ -4,6 +4,7 @@
 
 #include "core/config/integer_text.h"
 #include "core/link/commands.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ EnrolmentStatus Red(std::string text)
 
 std::string ConversionMessage(const std::string& text)
 {
-    return "'" + text + "' is not a valid integer value";
+    return TextArgs(CoreText("Messages", "'%1' is not a valid integer value"), {text});
 }
 
 Outgoing Learn(std::uint8_t mode)
@@ -53,11 +54,11 @@ EnrolmentEffects EnrolmentMachine::Start(const EnrolmentSettings& settings)
     EnrolmentEffects effects;
     if (busy_) return effects;
     if (!settings.kind) {
-        effects.status = Red("Nenhum tipo de sensor selecionado");
+        effects.status = Red(CoreText("Enrolment", "Nenhum tipo de sensor selecionado"));
         return effects;
     }
     if (settings.zoneText.empty()) {
-        effects.status = Red("Nenhuma zona configurada");
+        effects.status = Red(CoreText("Enrolment", "Nenhuma zona configurada"));
         return effects;
     }
     // Checked here rather than when the record is built, so a typing slip
@@ -70,7 +71,7 @@ EnrolmentEffects EnrolmentMachine::Start(const EnrolmentSettings& settings)
     state_ = StartListening;
     retries_ = kRetries;
     effects.started = true;
-    effects.status = Blue("Iniciando o processo de cadastro");
+    effects.status = Blue(CoreText("Enrolment", "Iniciando o processo de cadastro"));
     return effects;
 }
 
@@ -135,13 +136,13 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
     case AwaitListening:
         if (ack_) {
             Enter(AwaitFirst, kReportTicks);
-            effects.status = Blue("Acione o sensor que deseja cadastrar");
+            effects.status = Blue(CoreText("Enrolment", "Acione o sensor que deseja cadastrar"));
         }
         if (nack_ || countdown_ == 0) {
             // Decreased before the test: three sends of [7] at most.
             if (retries_ != 0) --retries_;
             if (retries_ == 0) {
-                effects.status = Red("Sem resposta do rastreador");
+                effects.status = Red(CoreText("Enrolment", "Sem resposta do rastreador"));
                 StopEnrolment(effects);
             } else {
                 state_ = StartListening;
@@ -153,10 +154,12 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
         const bool first = state_ == AwaitFirst;
         if (ack_) {
             Enter(first ? AwaitSecond : Compare, kReportTicks);
-            if (first) effects.status = Blue("Sensor lido, acione novamente o mesmo sensor que deseja cadastrar");
+            if (first)
+                effects.status =
+                    Blue(CoreText("Enrolment", "Sensor lido, acione novamente o mesmo sensor que deseja cadastrar"));
         }
         if (countdown_ == 0) {
-            effects.status = Red("Não leu nenhum sensor RF");
+            effects.status = Red(CoreText("Enrolment", "Não leu nenhum sensor RF"));
             StopEnrolment(effects);
         }
         break;
@@ -165,9 +168,9 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
         if (firstSerial_ == secondSerial_) {
             state_ = WriteRecord;
             retries_ = kRetries;
-            effects.status = Blue("Serial lido: " + std::to_string(firstSerial_));
+            effects.status = Blue(TextArgs(CoreText("Enrolment", "Serial lido: %1"), {std::to_string(firstSerial_)}));
         } else {
-            effects.status = Red("Erro no numero serial lido");
+            effects.status = Red(CoreText("Enrolment", "Erro no numero serial lido"));
             StopEnrolment(effects);
         }
         break;
@@ -175,7 +178,7 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
         if (!settings.kind) {
             // The kind buttons stay live during a process; with none checked
             // there is no record to write.
-            effects.status = Red("Nenhum tipo de sensor selecionado");
+            effects.status = Red(CoreText("Enrolment", "Nenhum tipo de sensor selecionado"));
             StopEnrolment(effects);
             break;
         }
@@ -199,14 +202,14 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
     }
     case AwaitWritten:
         if (ack_) {
-            effects.status = {"Cadastro efetuado com sucesso", TextColour::Green};
+            effects.status = {CoreText("Enrolment", "Cadastro efetuado com sucesso"), TextColour::Green};
             StopEnrolment(effects);
             break;
         }
         if (countdown_ == 0 || nack_) {
             // Tested before it is decreased: four sends of the record at most.
             if (retries_ == 0) {
-                effects.status = Red("Erro ao cadastrar o sensor");
+                effects.status = Red(CoreText("Enrolment", "Erro ao cadastrar o sensor"));
                 StopEnrolment(effects);
             } else {
                 --retries_;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/text/core_text.h"
+
 const std::array<const char*, 3> kSensorKindItems = {
-    "Sensor PIR (presença)",
-    "Sensor de porta",
-    "Chaveiro 3 botões",
+    CORE_TEXT_NOOP("RfSensors", "Sensor PIR (presença)"),
+    CORE_TEXT_NOOP("RfSensors", "Sensor de porta"),
+    CORE_TEXT_NOOP("RfSensors", "Chaveiro 3 botões"),
 };
 
 namespace {
@@ -21,9 +23,13 @@ std::string KindText(std::uint8_t kind)
 
 std::vector<BlockField> RfSensorFields(const std::optional<RfSensorRecord>& record)
 {
-    std::vector<BlockField> fields{{"Serial do sensor", kNone}, {"Tipo", kNone},  {"Função botão 1", kNone},
-                                   {"Função botão 2", kNone},   {"Função botão 3", kNone}, {"Zona", kNone},
-                                   {"Usuário", kNone}};
+    std::vector<BlockField> fields{{CORE_TEXT_NOOP("BlockFields", "Serial do sensor"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Tipo"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Função botão 1"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Função botão 2"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Função botão 3"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Zona"), kNone},
+                                   {CORE_TEXT_NOOP("BlockFields", "Usuário"), kNone}};
     if (!record) return fields;
     fields[0].value = std::to_string(record->serial);
     fields[1].value = KindText(record->kind);

@@ -1,22 +1,23 @@
 #include "core/rf/rf_sensor_record.h"
 
 #include "core/bytes/big_endian.h"
+#include "core/text/core_text.h"
 
 const std::array<const char*, kButtonFunctionCount> kButtonFunctionItems = {
-    "ARMAR",
-    "DESARMAR",
-    "ARMAR/DESARMAR",
-    "ATIVAR SIRENE",
-    "DESATIVAR SIRENE",
-    "BIP SIRENE",
-    "ATIVAR ATUADOR COMUM 1",
-    "DESATIVAR ATUADOR COMUM 1",
-    "ATIVAR ATUADOR COMUM 2",
-    "DESATIVAR ATUADOR COMUM 2",
-    "ENVIAR MSG PANICO",
-    "ENVIAR MSG EMER. MEDICA",
-    "PANICO COFRE",
-    "DESABILITADO",
+    CORE_TEXT_NOOP("RfSensors", "ARMAR"),
+    CORE_TEXT_NOOP("RfSensors", "DESARMAR"),
+    CORE_TEXT_NOOP("RfSensors", "ARMAR/DESARMAR"),
+    CORE_TEXT_NOOP("RfSensors", "ATIVAR SIRENE"),
+    CORE_TEXT_NOOP("RfSensors", "DESATIVAR SIRENE"),
+    CORE_TEXT_NOOP("RfSensors", "BIP SIRENE"),
+    CORE_TEXT_NOOP("RfSensors", "ATIVAR ATUADOR COMUM 1"),
+    CORE_TEXT_NOOP("RfSensors", "DESATIVAR ATUADOR COMUM 1"),
+    CORE_TEXT_NOOP("RfSensors", "ATIVAR ATUADOR COMUM 2"),
+    CORE_TEXT_NOOP("RfSensors", "DESATIVAR ATUADOR COMUM 2"),
+    CORE_TEXT_NOOP("RfSensors", "ENVIAR MSG PANICO"),
+    CORE_TEXT_NOOP("RfSensors", "ENVIAR MSG EMER. MEDICA"),
+    CORE_TEXT_NOOP("RfSensors", "PANICO COFRE"),
+    CORE_TEXT_NOOP("RfSensors", "DESABILITADO"),
 };
 
 std::uint8_t EncodeButtonFunction(int itemIndex)

@@ -2,14 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-QStringList ChoiceItems(std::span<const char* const> items)
+QStringList ChoiceItems(const char* context, std::span<const char* const> items)
 {
     QStringList list;
-    for (const char* item : items) list << QString::fromUtf8(item);
+    for (const char* item : items) list << QCoreApplication::translate(context, item);
     return list;
 }
 

@@ -14,9 +14,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// The items of a list as the core names them (UTF-8), so the window, the
-// backup file and a comparison show the same words.
-QStringList ChoiceItems(std::span<const char* const> items);
+// The items of a list as the core names them, translated with the core's
+// context for the list, so the window and a comparison show the same words.
+QStringList ChoiceItems(const char* context, std::span<const char* const> items);
 // An editable drop-down list without a selection. Typed text never becomes
 // an item: the block carries only the index of a listed item.
 QComboBox* MakeChoiceCombo(const QString& objectName, const QStringList& items, QWidget* parent);

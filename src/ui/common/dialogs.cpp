@@ -35,21 +35,23 @@ void ExecWithWholeTitle(QMessageBox& box)
 
 void QtDialogs::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Erro"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Dialogs", "Erro"), text, QMessageBox::Ok,
+                    parent);
     ExecWithWholeTitle(box);
 }
 
 void QtDialogs::Information(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Informação"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Informação"), text,
+                    QMessageBox::Ok, parent);
     ExecWithWholeTitle(box);
 }
 
 bool QtDialogs::Question(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "Sim"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("Dialogs", "Não"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     ExecWithWholeTitle(box);

@@ -1,5 +1,7 @@
 #include "ui/common/job_failure_text.h"
 
+#include <QCoreApplication>
+
 #include "core/panel/block_table.h"
 #include "jobs/panel_job.h"
 
@@ -9,21 +11,27 @@ QString JobFailureText(const JobOutcome& outcome, const QString& nothingKept)
     case JobOutcome::End::Done:
     case JobOutcome::End::Cancelled: return {};
     case JobOutcome::End::StorageFailed:
-        return QStringLiteral("A configuração da central não foi guardada na biblioteca: %1").arg(outcome.storageError);
+        return QCoreApplication::translate("JobFailureText",
+                                           "A configuração da central não foi guardada na biblioteca: %1")
+            .arg(outcome.storageError);
     case JobOutcome::End::Refused:
-        if (outcome.refusal == JobOutcome::Refusal::PortClosed) return QStringLiteral("Abra a porta serial da central antes.");
+        if (outcome.refusal == JobOutcome::Refusal::PortClosed)
+            return QCoreApplication::translate("JobFailureText", "Abra a porta serial da central antes.");
         if (outcome.refusal == JobOutcome::Refusal::NotIdentified) {
-            return QStringLiteral("A central não respondeu à identificação; verifique o cabo e a alimentação.");
+            return QCoreApplication::translate(
+                "JobFailureText", "A central não respondeu à identificação; verifique o cabo e a alimentação.");
         }
         break;
     case JobOutcome::End::NoAnswer:
     case JobOutcome::End::PortLost: break;
     }
     if (outcome.slot > 0) {
-        return QStringLiteral("A central não respondeu à leitura do sensor RF %1; %2").arg(outcome.slot).arg(nothingKept);
+        return QCoreApplication::translate("JobFailureText", "A central não respondeu à leitura do sensor RF %1; %2")
+            .arg(outcome.slot)
+            .arg(nothingKept);
     }
     const BlockEntry* entry = FindBlock(outcome.block);
-    return QStringLiteral("A central não respondeu à leitura do bloco %1 (%2); %3")
+    return QCoreApplication::translate("JobFailureText", "A central não respondeu à leitura do bloco %1 (%2); %3")
         .arg(outcome.block)
-        .arg(entry ? QString::fromUtf8(entry->title) : QString(), nothingKept);
+        .arg(entry ? QCoreApplication::translate("BlockTitles", entry->title) : QString(), nothingKept);
 }

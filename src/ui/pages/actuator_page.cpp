@@ -18,10 +18,15 @@ namespace {
 
 constexpr int kSirenFieldLength = 3;
 
-const QString kGroundCaption =
-    QStringLiteral("Ativado em terra (ligada = saida em terra / desligada = saida flutuante)");
-const QString kFloatCaption =
-    QStringLiteral("Desativado em float (ligada = saida flutuante / desligada = saida em terra)");
+// Made when a page is built, after the program chose its language.
+QString GroundCaption()
+{
+    return ActuatorPage::tr("Ativado em terra (ligada = saida em terra / desligada = saida flutuante)");
+}
+QString FloatCaption()
+{
+    return ActuatorPage::tr("Desativado em float (ligada = saida flutuante / desligada = saida em terra)");
+}
 
 void CheckPolarity(bool ground, QRadioButton* groundButton, QRadioButton* floatButton)
 {
@@ -33,8 +38,7 @@ void CheckPolarity(bool ground, QRadioButton* groundButton, QRadioButton* floatB
 
 ActuatorPage::ActuatorPage(const PageSetup& setup, QWidget* parent)
     : SubPageBlocksPage(setup, QStringLiteral("PageControlAtuadores"),
-                        {QStringLiteral("Saídas"), QStringLiteral("Sirene"), QStringLiteral("Comum"),
-                         QStringLiteral("Buzzer")},
+                        {tr("Saídas"), tr("Sirene"), tr("Comum"), tr("Buzzer")},
                         {kActuatorSubPageBlocks.begin(), kActuatorSubPageBlocks.end()}, parent)
 {
     QTabWidget* pages = SubPages();
@@ -46,12 +50,12 @@ ActuatorPage::ActuatorPage(const PageSetup& setup, QWidget* parent)
 
 void ActuatorPage::BuildOutputs(QWidget* page)
 {
-    const QStringList items = ChoiceItems(kActuatorTypeItems);
+    const QStringList items = ChoiceItems("ConfigChoices", kActuatorTypeItems);
     QGridLayout* grid = AddSubPageGrid(page);
     std::array<QLabel*, kActuatorOutputCount> labels{};
     for (std::size_t i = 0; i < kActuatorOutputCount; ++i) {
         const int row = static_cast<int>(i);
-        labels[i] = AddLabel(grid, row, 0, QStringLiteral("Tipo atuador %1:").arg(row + 1), page);
+        labels[i] = AddLabel(grid, row, 0, tr("Tipo atuador %1:").arg(row + 1), page);
         types_[i] = OnSubPage(Outputs, MakeChoiceCombo(QStringLiteral("TipoAtuador%1").arg(row + 1), items, page));
         grid->addWidget(types_[i], row, 1);
     }
@@ -65,25 +69,24 @@ void ActuatorPage::BuildOutputs(QWidget* page)
 void ActuatorPage::BuildSiren(QWidget* page)
 {
     QGridLayout* grid = AddSubPageGrid(page);
-    PolarityColumn(SirenPage, grid, 0, QStringLiteral("Polaridade da sirene:"),
+    PolarityColumn(SirenPage, grid, 0, tr("Polaridade da sirene:"),
                    {QStringLiteral("CheckBoxSirene1"),
-                    QStringLiteral("Sirene em terra (ligada = saida em terra / desligada = saida flutuante)")},
+                    tr("Sirene em terra (ligada = saida em terra / desligada = saida flutuante)")},
                    {QStringLiteral("CheckBoxSirene2"),
-                    QStringLiteral("Sirene em float (ligada = saida flutuante / desligada = saida em terra)")},
+                    tr("Sirene em float (ligada = saida flutuante / desligada = saida em terra)")},
                    page, sirenGround_, sirenFloat_);
 
-    const QString seconds = QStringLiteral("(em segundos - de 0 até 255)");
-    sirenDelay_ = OnSubPage(SirenPage, AddEditRow(grid, 2, QStringLiteral("TempoRetardoSirene"),
-                                           QStringLiteral("Tempo de retardo para ligar:"), seconds,
-                                           kSirenFieldLength, page));
+    const QString seconds = tr("(em segundos - de 0 até 255)");
+    sirenDelay_ =
+        OnSubPage(SirenPage, AddEditRow(grid, 2, QStringLiteral("TempoRetardoSirene"),
+                                        tr("Tempo de retardo para ligar:"), seconds, kSirenFieldLength, page));
     sirenTimeOn_ = OnSubPage(SirenPage, AddEditRow(grid, 3, QStringLiteral("TempoAtivacaoSirene"),
-                                            QStringLiteral("Tempo de ativação:"), seconds, kSirenFieldLength, page));
+                                                   tr("Tempo de ativação:"), seconds, kSirenFieldLength, page));
     sirenTimeAtRest_ = OnSubPage(SirenPage, AddEditRow(grid, 4, QStringLiteral("TempoRepousoSirene"),
-                                                QStringLiteral("Tempo de repouso:"), seconds, kSirenFieldLength, page));
-    sirenRepetitions_ = OnSubPage(SirenPage, AddEditRow(grid, 5, QStringLiteral("NumeroRepeticaoSirene"),
-                                                 QStringLiteral("Numero de repetições:"),
-                                                 QStringLiteral("(valor entre 0 a 255 - sendo que 255 = sempre)"),
-                                                 kSirenFieldLength, page));
+                                                       tr("Tempo de repouso:"), seconds, kSirenFieldLength, page));
+    sirenRepetitions_ =
+        OnSubPage(SirenPage, AddEditRow(grid, 5, QStringLiteral("NumeroRepeticaoSirene"), tr("Numero de repetições:"),
+                                        tr("(valor entre 0 a 255 - sendo que 255 = sempre)"), kSirenFieldLength, page));
 }
 
 void ActuatorPage::PolarityColumn(SubPage subPage, QGridLayout* grid, int row, const QString& caption,
@@ -98,20 +101,20 @@ void ActuatorPage::PolarityColumn(SubPage subPage, QGridLayout* grid, int row, c
 void ActuatorPage::BuildCommon(QWidget* page)
 {
     QGridLayout* grid = AddSubPageGrid(page);
-    PolarityColumn(Common, grid, 0, QStringLiteral("Polaridade atuador 1:"),
-                   {QStringLiteral("PolaridadeAtuadorC1_T"), kGroundCaption},
-                   {QStringLiteral("PolaridadeAtuadorC1_F"), kFloatCaption}, page, common1Ground_, common1Float_);
-    PolarityColumn(Common, grid, 1, QStringLiteral("Polaridade atuador 2:"),
-                   {QStringLiteral("PolaridadeAtuadorC2_T"), kGroundCaption},
-                   {QStringLiteral("PolaridadeAtuadorC2_F"), kFloatCaption}, page, common2Ground_, common2Float_);
+    PolarityColumn(Common, grid, 0, tr("Polaridade atuador 1:"),
+                   {QStringLiteral("PolaridadeAtuadorC1_T"), GroundCaption()},
+                   {QStringLiteral("PolaridadeAtuadorC1_F"), FloatCaption()}, page, common1Ground_, common1Float_);
+    PolarityColumn(Common, grid, 1, tr("Polaridade atuador 2:"),
+                   {QStringLiteral("PolaridadeAtuadorC2_T"), GroundCaption()},
+                   {QStringLiteral("PolaridadeAtuadorC2_F"), FloatCaption()}, page, common2Ground_, common2Float_);
 }
 
 void ActuatorPage::BuildBuzzer(QWidget* page)
 {
     QGridLayout* grid = AddSubPageGrid(page);
-    PolarityColumn(BuzzerPage, grid, 0, QStringLiteral("Polaridade buzzer:"),
-                   {QStringLiteral("PolaridadeAtuadorBuzzerT"), kGroundCaption},
-                   {QStringLiteral("PolaridadeAtuadorBuzzerF"), kFloatCaption}, page, buzzerGround_, buzzerFloat_);
+    PolarityColumn(BuzzerPage, grid, 0, tr("Polaridade buzzer:"),
+                   {QStringLiteral("PolaridadeAtuadorBuzzerT"), GroundCaption()},
+                   {QStringLiteral("PolaridadeAtuadorBuzzerF"), FloatCaption()}, page, buzzerGround_, buzzerFloat_);
 }
 
 // ---- The cycle's hooks ------------------------------------------------------------

@@ -30,10 +30,10 @@ ConfigPage::ConfigPage(const PageSetup& setup, QWidget* parent)
 {
     const int tabNumber = setup.tabNumber;
     setObjectName(setup.objectName);
-    read_ = MakeNamedButton(QStringLiteral("BtnLer") + QString::number(tabNumber), QStringLiteral("Ler Config"), this);
-    edit_ = MakeNamedButton(QStringLiteral("BtnEditar") + QString::number(tabNumber), QStringLiteral("Editar Config"), this);
-    write_ = MakeNamedButton(QStringLiteral("BtnGravar") + QString::number(tabNumber), QStringLiteral("Gravar Config"), this);
-    clear_ = MakeNamedButton(QStringLiteral("BtnLimpar") + QString::number(tabNumber), QStringLiteral("Limpar Campos"), this);
+    read_ = MakeNamedButton(QStringLiteral("BtnLer") + QString::number(tabNumber), tr("Ler Config"), this);
+    edit_ = MakeNamedButton(QStringLiteral("BtnEditar") + QString::number(tabNumber), tr("Editar Config"), this);
+    write_ = MakeNamedButton(QStringLiteral("BtnGravar") + QString::number(tabNumber), tr("Gravar Config"), this);
+    clear_ = MakeNamedButton(QStringLiteral("BtnLimpar") + QString::number(tabNumber), tr("Limpar Campos"), this);
     // Every page starts in view state.
     write_->setEnabled(false);
     connect(read_, &QPushButton::clicked, this, &ConfigPage::ReadClick);

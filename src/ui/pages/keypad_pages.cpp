@@ -17,8 +17,8 @@ KeypadAddressPage::KeypadAddressPage(const PageSetup& setup, QWidget* parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
     QStringList items;
-    for (int keypad = 1; keypad <= kKeypadAddressCount; ++keypad) items << QStringLiteral("Teclado %1").arg(keypad);
-    AddLabel(grid, 0, 0, QStringLiteral("Configuração:"), this);
+    for (int keypad = 1; keypad <= kKeypadAddressCount; ++keypad) items << tr("Teclado %1").arg(keypad);
+    AddLabel(grid, 0, 0, tr("Configuração:"), this);
     address_ = Data(MakeChoiceCombo(QStringLiteral("CfgEndTecladoAdemco"), items, this));
     grid->addWidget(address_, 1, 0);
     grid->setColumnStretch(1, 1);
@@ -41,11 +41,11 @@ KeypadPartitionPage::KeypadPartitionPage(const PageSetup& setup, QWidget* parent
     : SingleBlockPage(setup, BlockId::KeypadPartition, parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
-    const QStringList items = ChoiceItems(kPartitionItems);
+    const QStringList items = ChoiceItems("ConfigChoices", kPartitionItems);
     for (std::size_t i = 0; i < kPartitionedKeypadCount; ++i) {
         const int row = static_cast<int>(i);
         const int keypad = row + 2;
-        AddLabel(grid, row, 0, QStringLiteral("Teclado %1:").arg(keypad), this);
+        AddLabel(grid, row, 0, tr("Teclado %1:").arg(keypad), this);
         partitions_[i] = Data(MakeChoiceCombo(QStringLiteral("CfgPartTecladoAdemco%1").arg(keypad), items, this));
         grid->addWidget(partitions_[i], row, 1);
     }

@@ -1,5 +1,6 @@
 #include "ui/pages/network_pages.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,8 @@
 
 namespace {
 
-const QString kEmptyField = QStringLiteral("Campo vazio.");
+// Made when it is said, after the program chose its language.
+QString EmptyField() { return QCoreApplication::translate("NetworkPages", "Campo vazio."); }
 
 QString FromCp1252(const std::vector<std::uint8_t>& bytes)
 {
@@ -43,16 +45,16 @@ IpPortsPage::IpPortsPage(const PageSetup& setup, QWidget* parent)
     QGridLayout* grid = AddPageGrid(Body());
     for (int row = 0; row < 4; ++row) {
         const QString number = QString::number(row + 1);
-        AddLabel(grid, row, 0, QStringLiteral("Numero IP %1:").arg(number), this);
+        AddLabel(grid, row, 0, tr("Numero IP %1:").arg(number), this);
         for (int octet = 0; octet < 4; ++octet) {
             octets_[row][octet] = Data(MakeEdit(QStringLiteral("EndIp0%1_%2").arg(number).arg(octet), 3, this));
             grid->addWidget(octets_[row][octet], row, 1 + octet);
         }
-        AddLabel(grid, row, 5, QStringLiteral("Numero Porta %1:").arg(number), this);
+        AddLabel(grid, row, 5, tr("Numero Porta %1:").arg(number), this);
         ports_[row] = Data(MakeEdit(QStringLiteral("PortaIp0%1").arg(number), 5, this));
         grid->addWidget(ports_[row], row, 6);
     }
-    auto* copy = new QPushButton(QStringLiteral("Copiar"), this);
+    auto* copy = new QPushButton(tr("Copiar"), this);
     copy->setObjectName(QStringLiteral("Button3"));
     connect(copy, &QPushButton::clicked, this, &IpPortsPage::Button3Click);
     grid->addWidget(copy, 0, 7);
@@ -63,9 +65,8 @@ bool IpPortsPage::Validate()
     const bool privateAddress = HasPrivateAddress(
         [this](std::size_t row, std::size_t octet) { return ToInteger(octets_[row][octet]); });
     if (!privateAddress) return true;
-    return PageDialogs().Question(
-        this, QStringLiteral("Atenção"),
-        QStringLiteral("Endereço IP não válido para internet. Deseja gravar mesmo assim?"));
+    return PageDialogs().Question(this, tr("Atenção"),
+                                  tr("Endereço IP não válido para internet. Deseja gravar mesmo assim?"));
 }
 
 std::vector<RangedField> IpPortsPage::RangedFields() const
@@ -112,11 +113,11 @@ PollingPage::PollingPage(const PageSetup& setup, QWidget* parent)
     : SingleBlockPage(setup, BlockId::PollingInterval, parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
-    const QString hint = QStringLiteral("(em segundos - de 30 até 65535)");
-    interval_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgTimerMsgPolling"),
-                                QStringLiteral("Intervalo de envio msg polling:"), hint, 5, this));
+    const QString hint = tr("(em segundos - de 30 até 65535)");
+    interval_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgTimerMsgPolling"), tr("Intervalo de envio msg polling:"),
+                                hint, 5, this));
     reduced_ = Data(AddEditRow(grid, 1, QStringLiteral("CfgTimerMsgPollingReduzido"),
-                               QStringLiteral("Intervalo de envio msg polling reduzido:"), hint, 0, this));
+                               tr("Intervalo de envio msg polling reduzido:"), hint, 0, this));
 }
 
 std::vector<RangedField> PollingPage::RangedFields() const
@@ -143,12 +144,10 @@ WifiPage::WifiPage(const PageSetup& setup, QWidget* parent)
     : SingleBlockPage(setup, BlockId::WifiNetwork, parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
-    const QString hint = QStringLiteral("(até 39 caracteres)");
+    const QString hint = tr("(até 39 caracteres)");
     const int limit = static_cast<int>(kMaxWifiTextLength);
-    ssid_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgSsidRedeWifi"), QStringLiteral("Nome da rede (SSID):"), hint,
-                            limit, this));
-    password_ = Data(
-        AddEditRow(grid, 1, QStringLiteral("CfgSenhaRedeWifi"), QStringLiteral("Senha da rede:"), hint, limit, this));
+    ssid_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgSsidRedeWifi"), tr("Nome da rede (SSID):"), hint, limit, this));
+    password_ = Data(AddEditRow(grid, 1, QStringLiteral("CfgSenhaRedeWifi"), tr("Senha da rede:"), hint, limit, this));
     ssid_->setValidator(MakeCp1252Validator(ssid_));
     password_->setValidator(MakeCp1252Validator(password_));
 }
@@ -158,11 +157,11 @@ bool WifiPage::Validate()
     // Both empty is a valid network setting: "no network".
     if (ssid_->text().isEmpty() && password_->text().isEmpty()) return true;
     if (ssid_->text().isEmpty()) {
-        Fail(ssid_, kEmptyField);
+        Fail(ssid_, EmptyField());
         return false;
     }
     if (password_->text().isEmpty()) {
-        Fail(password_, kEmptyField);
+        Fail(password_, EmptyField());
         return false;
     }
     return true;

@@ -11,16 +11,13 @@
 RfRadioSubPage::RfRadioSubPage(PanelSession& session, QWidget& page) : QObject(&page), session_(session)
 {
     QGridLayout* grid = AddSubPageGrid(&page);
-    const QList<QRadioButton*> modulation =
-        AddRadioRow(grid, 0, QStringLiteral("Configuração da comunicação RF:"),
-                    {{QStringLiteral("CfgModulacaoRF1"), QStringLiteral("OOK")},
-                     {QStringLiteral("CfgModulacaoRF2"), QStringLiteral("FSK")}},
-                    &page);
-    const QList<QRadioButton*> crystal =
-        AddRadioRow(grid, 1, QStringLiteral("Configuração do cristal:"),
-                    {{QStringLiteral("CfgModulacaoRF3"), QStringLiteral("30 MHz")},
-                     {QStringLiteral("CfgModulacaoRF4"), QStringLiteral("32 MHz")}},
-                    &page);
+    const QList<QRadioButton*> modulation = AddRadioRow(grid, 0, tr("Configuração da comunicação RF:"),
+                                                        {{QStringLiteral("CfgModulacaoRF1"), QStringLiteral("OOK")},
+                                                         {QStringLiteral("CfgModulacaoRF2"), QStringLiteral("FSK")}},
+                                                        &page);
+    const QList<QRadioButton*> crystal = AddRadioRow(
+        grid, 1, tr("Configuração do cristal:"),
+        {{QStringLiteral("CfgModulacaoRF3"), tr("30 MHz")}, {QStringLiteral("CfgModulacaoRF4"), tr("32 MHz")}}, &page);
     AlignRadioColumns({modulation, crystal});
     ook_ = modulation[0];
     fsk_ = modulation[1];

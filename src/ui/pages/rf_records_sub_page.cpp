@@ -1,5 +1,6 @@
 #include "ui/pages/rf_records_sub_page.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -33,41 +34,41 @@ RfRecordsSubPage::RfRecordsSubPage(ConfigPage& tab, PanelSession& session, QWidg
 {
     QGridLayout* grid = AddSubPageGrid(&page);
     // The number selects the record to read: always enabled, never cleared.
-    number_ = AddEditRow(grid, 0, QStringLiteral("CfgNumeroSensorRF"), QStringLiteral("Numero ID:"),
-                         QStringLiteral("(de 1 até 2048)"), kNumberLength, &page);
+    number_ = AddEditRow(grid, 0, QStringLiteral("CfgNumeroSensorRF"), tr("Numero ID:"), tr("(de 1 até 2048)"),
+                         kNumberLength, &page);
     number_->setText(QStringLiteral("1"));
-    serial_ = Locked(AddEditRow(grid, 1, QStringLiteral("CfgSerialSensorRF"), QStringLiteral("Serial do sensor:"),
-                                QStringLiteral("(de 1 até 4194303)"), 0, &page));
+    serial_ = Locked(AddEditRow(grid, 1, QStringLiteral("CfgSerialSensorRF"), tr("Serial do sensor:"),
+                                tr("(de 1 até 4194303)"), 0, &page));
     // Typing stops at seven characters, but a length limit on the field
     // would also cut what the tab shows there: "Inválido" has eight.
     serial_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^.{0,%1}$").arg(kSerialLength)), serial_));
     controls_ << serial_;
 
-    const QList<QRadioButton*> kinds =
-        AddRadioColumn(grid, 2, QString(),
-                       {{QStringLiteral("CfgTipoSensorRF1"), QString::fromUtf8(kSensorKindItems[0])},
-                        {QStringLiteral("CfgTipoSensorRF2"), QString::fromUtf8(kSensorKindItems[1])},
-                        {QStringLiteral("CfgTipoSensorRF3"), QString::fromUtf8(kSensorKindItems[2])}},
-                       &page);
+    const QList<QRadioButton*> kinds = AddRadioColumn(
+        grid, 2, QString(),
+        {{QStringLiteral("CfgTipoSensorRF1"), QCoreApplication::translate("RfSensors", kSensorKindItems[0])},
+         {QStringLiteral("CfgTipoSensorRF2"), QCoreApplication::translate("RfSensors", kSensorKindItems[1])},
+         {QStringLiteral("CfgTipoSensorRF3"), QCoreApplication::translate("RfSensors", kSensorKindItems[2])}},
+        &page);
     for (int i = 0; i < 3; ++i) {
         kinds_[static_cast<std::size_t>(i)] = Locked(kinds[i]);
         controls_ << kinds[i];
     }
 
-    const QStringList items = ChoiceItems(kButtonFunctionItems);
+    const QStringList items = ChoiceItems("RfSensors", kButtonFunctionItems);
     for (int i = 0; i < 3; ++i) {
         const int row = 3 + i;
-        AddLabel(grid, row, 0, QStringLiteral("Função botão %1:").arg(i + 1), &page);
+        AddLabel(grid, row, 0, tr("Função botão %1:").arg(i + 1), &page);
         QComboBox* combo = Locked(MakeChoiceCombo(QStringLiteral("ConfigBotao%1").arg(i + 1), items, &page));
         grid->addWidget(combo, row, 1);
         buttons_[static_cast<std::size_t>(i)] = combo;
         controls_ << combo;
     }
-    zone_ = Locked(AddEditRow(grid, 6, QStringLiteral("CfgZonaSensorRF"), QStringLiteral("Zona:"),
-                              QStringLiteral("(de 5 até 65535)"), 0, &page));
-    user_ = Locked(AddEditRow(grid, 7, QStringLiteral("CfgUsuarioSensorRF"), QStringLiteral("Usuário:"),
-                              QStringLiteral("(de 1 até 65535)"), 0, &page));
+    zone_ =
+        Locked(AddEditRow(grid, 6, QStringLiteral("CfgZonaSensorRF"), tr("Zona:"), tr("(de 5 até 65535)"), 0, &page));
+    user_ = Locked(
+        AddEditRow(grid, 7, QStringLiteral("CfgUsuarioSensorRF"), tr("Usuário:"), tr("(de 1 até 65535)"), 0, &page));
     controls_ << zone_ << user_;
     connect(&session_, &PanelSession::RfRecordReceived, this, &RfRecordsSubPage::ShowRecord);
 }
@@ -82,7 +83,7 @@ bool RfRecordsSubPage::Validate()
 {
     // Without a kind the record would carry no kind at all.
     if (!kinds_[0]->isChecked() && !kinds_[1]->isChecked() && !kinds_[2]->isChecked()) {
-        tab_.Fail(nullptr, QStringLiteral("Nenhum tipo de sensor selecionado"));
+        tab_.Fail(nullptr, tr("Nenhum tipo de sensor selecionado"));
         return false;
     }
     return true;
@@ -120,7 +121,7 @@ void RfRecordsSubPage::ShowRecord(const std::vector<std::uint8_t>& bytes)
     if (!record) return;
     ClearRecordFields();
     if (!IsValidRfSerial(record->serial)) {
-        serial_->setText(QStringLiteral("Inválido"));
+        serial_->setText(tr("Inválido"));
         zone_->clear();
         user_->clear();
         return;

@@ -19,9 +19,9 @@ enum SubPage { Records = 0, Enrol = 1, Delete = 2, Radio = 3 };
 
 RfSensorsPage::RfSensorsPage(const PageSetup& setup, QWidget* parent) : ConfigPage(setup, parent)
 {
-    QTabWidget* pages = AddSubPages(QStringLiteral("PageControlSensorRF"),
-                                    {QStringLiteral("Sensores cadastrados"), QStringLiteral("Cadastrar novo sensor"),
-                                     QStringLiteral("Apagar sensor"), QStringLiteral("Configuração RF")});
+    QTabWidget* pages = AddSubPages(
+        QStringLiteral("PageControlSensorRF"),
+        {tr("Sensores cadastrados"), tr("Cadastrar novo sensor"), tr("Apagar sensor"), tr("Configuração RF")});
     records_ = new RfRecordsSubPage(*this, Session(), *pages->widget(Records));
     BuildEnrol(pages->widget(Enrol));
     BuildDelete(pages->widget(Delete));
@@ -32,7 +32,7 @@ RfSensorsPage::RfSensorsPage(const PageSetup& setup, QWidget* parent) : ConfigPa
 void RfSensorsPage::BuildEnrol(QWidget* page)
 {
     QGridLayout* grid = AddSubPageGrid(page);
-    auto* enrol = new QPushButton(QStringLiteral("Cadastrar novo"), page);
+    auto* enrol = new QPushButton(tr("Cadastrar novo"), page);
     enrol->setObjectName(QStringLiteral("BtnCadastrarSensorRF"));
     connect(enrol, &QPushButton::clicked, this, &RfSensorsPage::BtnCadastrarSensorRFClick);
     grid->addWidget(enrol, 0, 0);
@@ -42,9 +42,9 @@ void RfSensorsPage::BuildDelete(QWidget* page)
 {
     QGridLayout* grid = AddSubPageGrid(page);
     // Deleting a single record has no command: the button stays without action.
-    auto* deleteOne = new QPushButton(QStringLiteral("Apagar um ID"), page);
+    auto* deleteOne = new QPushButton(tr("Apagar um ID"), page);
     deleteOne->setObjectName(QStringLiteral("Button1"));
-    auto* deleteAll = new QPushButton(QStringLiteral("Apagar todos"), page);
+    auto* deleteAll = new QPushButton(tr("Apagar todos"), page);
     deleteAll->setObjectName(QStringLiteral("Button2"));
     connect(deleteAll, &QPushButton::clicked, this, &RfSensorsPage::Button2Click);
     DisableWhileJobRuns(Session(), {deleteAll});
@@ -106,8 +106,7 @@ void RfSensorsPage::BtnCadastrarSensorRFClick()
 
 void RfSensorsPage::Button2Click()
 {
-    if (!PageDialogs().Question(this, QStringLiteral("Comando"),
-                                           QStringLiteral("Deseja apagar todos os sensores RF cadastrados?"))) {
+    if (!PageDialogs().Question(this, tr("Comando"), tr("Deseja apagar todos os sensores RF cadastrados?"))) {
         return;
     }
     // No port or device check: a closed port drops the frame.

@@ -20,17 +20,14 @@ PanelRulesPage::PanelRulesPage(const PageSetup& setup, QWidget* parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
     const std::array<QString, kPanelRuleCount> captions{
-        QStringLiteral("Contar tempo inicial para armar a central"),
-        QStringLiteral("Executar dois bips na sirene ao armar"),
-        QStringLiteral("Executar dois bips no buzzer ao armar"),
-        QStringLiteral("Executar um bip na sirene ao desarmar"),
-        QStringLiteral("Executar um bip no buzzer ao desarmar"),
+        tr("Contar tempo inicial para armar a central"), tr("Executar dois bips na sirene ao armar"),
+        tr("Executar dois bips no buzzer ao armar"),     tr("Executar um bip na sirene ao desarmar"),
+        tr("Executar um bip no buzzer ao desarmar"),
     };
     // The time first, then the rules under their label.
-    delay_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgTempoParaArmar"),
-                             QStringLiteral("Tempo inicial armar:"), QStringLiteral("(em segundos - de 0 até 255)"),
-                             0, this));
-    AddLabel(grid, 1, 0, QStringLiteral("Regras:"), this);
+    delay_ = Data(AddEditRow(grid, 0, QStringLiteral("CfgTempoParaArmar"), tr("Tempo inicial armar:"),
+                             tr("(em segundos - de 0 até 255)"), 0, this));
+    AddLabel(grid, 1, 0, tr("Regras:"), this);
     for (std::size_t i = 0; i < kPanelRuleCount; ++i) {
         const int number = static_cast<int>(i) + 1;
         rules_[i] = Data(MakeCheck(QStringLiteral("CfgRegrasParaArmar%1").arg(number), captions[i], this));
@@ -63,9 +60,9 @@ AlarmFunctionPage::AlarmFunctionPage(const PageSetup& setup, QWidget* parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
     const QList<QRadioButton*> radios =
-        AddRadioRow(grid, 0, QStringLiteral("Função alarme:"),
-                    {{QStringLiteral("CfgBackupAlarmeAtivadoHab"), QStringLiteral("Habilitada")},
-                     {QStringLiteral("CfgBackupAlarmeAtivadoDesab"), QStringLiteral("Desabilitada")}},
+        AddRadioRow(grid, 0, tr("Função alarme:"),
+                    {{QStringLiteral("CfgBackupAlarmeAtivadoHab"), tr("Habilitada")},
+                     {QStringLiteral("CfgBackupAlarmeAtivadoDesab"), tr("Desabilitada")}},
                     this);
     enabled_ = Data(radios[0]);
     disabled_ = Data(radios[1]);

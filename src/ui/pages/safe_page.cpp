@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kUnreadableTemperature = QStringLiteral("Erro ao tentar ler a configuração da temperatura.");
-
 TemperatureEntry Temperature(const QLineEdit* field) { return EncodeTemperature(field->text().toStdString()); }
 
 }  // namespace
@@ -22,35 +20,33 @@ SafePage::SafePage(const PageSetup& setup, QWidget* parent)
     : SingleBlockPage(setup, BlockId::SafeFunction, parent)
 {
     QGridLayout* grid = AddPageGrid(Body());
-    const QList<QRadioButton*> function =
-        AddRadioRow(grid, 0, QStringLiteral("Função cofre:"),
-                    {{QStringLiteral("CfgFuncaoCofreHab"), QStringLiteral("Habilitada")},
-                     {QStringLiteral("CfgFuncaoCofreDesab"), QStringLiteral("Desabilitada")}},
-                    this);
+    const QList<QRadioButton*> function = AddRadioRow(grid, 0, tr("Função cofre:"),
+                                                      {{QStringLiteral("CfgFuncaoCofreHab"), tr("Habilitada")},
+                                                       {QStringLiteral("CfgFuncaoCofreDesab"), tr("Desabilitada")}},
+                                                      this);
     enabled_ = Data(function[0]);
     disabled_ = Data(function[1]);
     const QList<QRadioButton*> polarity =
-        AddRadioRow(grid, 1, QStringLiteral("Polaridade atuador:"),
-                    {{QStringLiteral("CfgPolAtuadorCofre1"), QStringLiteral("Ligado em TERRA")},
-                     {QStringLiteral("CfgPolAtuadorCofre2"), QStringLiteral("Ligado em FLUTUANTE")}},
+        AddRadioRow(grid, 1, tr("Polaridade atuador:"),
+                    {{QStringLiteral("CfgPolAtuadorCofre1"), tr("Ligado em TERRA")},
+                     {QStringLiteral("CfgPolAtuadorCofre2"), tr("Ligado em FLUTUANTE")}},
                     this);
     groundActuator_ = Data(polarity[0]);
     floatingActuator_ = Data(polarity[1]);
     AlignRadioColumns({function, polarity});
 
-    const QString degrees = QStringLiteral("(em graus - de -55.0 até +125.0)");
-    const QString byteSeconds = QStringLiteral("(em segundos - de 0 até 255)");
-    maxTemperature_ = Data(AddEditRow(grid, 2, QStringLiteral("CfgTemperaturaMaxCofre"),
-                                      QStringLiteral("Temperatura máxima:"), degrees, 6, this));
-    minTemperature_ = Data(AddEditRow(grid, 3, QStringLiteral("CfgTemperaturaMinCofre"),
-                                      QStringLiteral("Temperatura mínima:"), degrees, 6, this));
+    const QString degrees = tr("(em graus - de -55.0 até +125.0)");
+    const QString byteSeconds = tr("(em segundos - de 0 até 255)");
+    maxTemperature_ = Data(
+        AddEditRow(grid, 2, QStringLiteral("CfgTemperaturaMaxCofre"), tr("Temperatura máxima:"), degrees, 6, this));
+    minTemperature_ = Data(
+        AddEditRow(grid, 3, QStringLiteral("CfgTemperaturaMinCofre"), tr("Temperatura mínima:"), degrees, 6, this));
     maxDebounce_ = Data(AddEditRow(grid, 4, QStringLiteral("CfgTempoDebTempMaxCofre"),
-                                   QStringLiteral("Tempo de debounce temp. max.:"), byteSeconds, 3, this));
+                                   tr("Tempo de debounce temp. max.:"), byteSeconds, 3, this));
     minDebounce_ = Data(AddEditRow(grid, 5, QStringLiteral("CfgTempoDebTempMinCofre"),
-                                   QStringLiteral("Tempo de debounce temp. min.:"), byteSeconds, 3, this));
-    longestOpen_ = Data(AddEditRow(grid, 6, QStringLiteral("CfgTempoMaxAbertoCofre"),
-                                   QStringLiteral("Tempo máximo cofre aberto:"),
-                                   QStringLiteral("(em segundos - de 0 até 65535)"), 5, this));
+                                   tr("Tempo de debounce temp. min.:"), byteSeconds, 3, this));
+    longestOpen_ = Data(AddEditRow(grid, 6, QStringLiteral("CfgTempoMaxAbertoCofre"), tr("Tempo máximo cofre aberto:"),
+                                   tr("(em segundos - de 0 até 65535)"), 5, this));
 }
 
 bool SafePage::Validate()
@@ -64,7 +60,7 @@ bool SafePage::Validate()
             return false;
         case TemperatureCheck::Unreadable:
             // A number too large to read at all: said as such, focus left alone.
-            Fail(nullptr, kUnreadableTemperature);
+            Fail(nullptr, tr("Erro ao tentar ler a configuração da temperatura."));
             return false;
         }
     }

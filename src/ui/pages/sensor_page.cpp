@@ -39,7 +39,7 @@ SensorPage::SensorPage(const PageSetup& setup, QWidget* parent)
             sensors_[static_cast<std::size_t>(number - 1)] = BuildSensor(number, page, grid);
         }
         column->addStretch(1);
-        notebook->addTab(page, QStringLiteral("Página %1").arg(pageIndex + 1));
+        notebook->addTab(page, tr("Página %1").arg(pageIndex + 1));
     }
 }
 
@@ -48,35 +48,36 @@ SensorPage::SensorControls SensorPage::BuildSensor(int number, QWidget* page, QG
     const QString n = QString::number(number);
     SensorControls sensor;
 
-    AddLabel(grid, 0, 0, QStringLiteral("Tipo sensor %1:").arg(n), page);
-    sensor.type = Data(MakeChoiceCombo(QStringLiteral("TipoSensor%1").arg(n), ChoiceItems(kSensorTypeItems), page));
+    AddLabel(grid, 0, 0, tr("Tipo sensor %1:").arg(n), page);
+    sensor.type = Data(
+        MakeChoiceCombo(QStringLiteral("TipoSensor%1").arg(n), ChoiceItems("ConfigChoices", kSensorTypeItems), page));
     grid->addWidget(sensor.type, 0, 1, 1, 2);
 
     // Each sensor's three buttons on a panel of their own: one group per sensor.
-    AddLabel(grid, 1, 0, QStringLiteral("Polaridade sensor %1:").arg(n), page);
+    AddLabel(grid, 1, 0, tr("Polaridade sensor %1:").arg(n), page);
     auto* polarity = new QWidget(page);
     auto* polarityRow = new QHBoxLayout(polarity);
     polarityRow->setContentsMargins(0, 0, 0, 0);
     const QString prefix = QStringLiteral("CfgPolaridadeSensor%1_").arg(n);
-    sensor.lowLevel = Data(MakeRadio(prefix + QLatin1Char('T'), QStringLiteral("Nível baixo"), polarity));
-    sensor.floating = Data(MakeRadio(prefix + QLatin1Char('F'), QStringLiteral("Flutuante"), polarity));
-    sensor.highLevel = Data(MakeRadio(prefix + QLatin1Char('A'), QStringLiteral("Nível alto"), polarity));
+    sensor.lowLevel = Data(MakeRadio(prefix + QLatin1Char('T'), tr("Nível baixo"), polarity));
+    sensor.floating = Data(MakeRadio(prefix + QLatin1Char('F'), tr("Flutuante"), polarity));
+    sensor.highLevel = Data(MakeRadio(prefix + QLatin1Char('A'), tr("Nível alto"), polarity));
     for (QRadioButton* radio : {sensor.lowLevel, sensor.floating, sensor.highLevel}) polarityRow->addWidget(radio);
     polarityRow->addStretch(1);
     grid->addWidget(polarity, 1, 1, 1, 2);
 
-    AddLabel(grid, 2, 0, QStringLiteral("Regra sensor %1:").arg(n), page);
+    AddLabel(grid, 2, 0, tr("Regra sensor %1:").arg(n), page);
     sensor.firstRule = Data(MakeCheck(QStringLiteral("RegraSensor%1_1").arg(n),
-                                      QStringLiteral("Enviar mensagem quando detectar violação e restaure"), page));
-    sensor.secondRule = Data(MakeCheck(QStringLiteral("RegraSensor%1_2").arg(n),
-                                       QStringLiteral("Detectar violação quando central armada"), page));
+                                      tr("Enviar mensagem quando detectar violação e restaure"), page));
+    sensor.secondRule =
+        Data(MakeCheck(QStringLiteral("RegraSensor%1_2").arg(n), tr("Detectar violação quando central armada"), page));
     grid->addWidget(sensor.firstRule, 2, 1, 1, 2);
     grid->addWidget(sensor.secondRule, 3, 1, 1, 2);
 
-    sensor.debounce = Data(AddEditRow(grid, 4, QStringLiteral("DebSensor%1").arg(n), QStringLiteral("Debounce:"),
-                                      QStringLiteral("(milisegundos)"), 0, page));
-    sensor.debounce->setToolTip(QStringLiteral(
-        "Tempo de debounce do sensor, sendo em milisegundos (1000 milisegundos é igual a 1 segundo)."));
+    sensor.debounce =
+        Data(AddEditRow(grid, 4, QStringLiteral("DebSensor%1").arg(n), tr("Debounce:"), tr("(milisegundos)"), 0, page));
+    sensor.debounce->setToolTip(
+        tr("Tempo de debounce do sensor, sendo em milisegundos (1000 milisegundos é igual a 1 segundo)."));
     grid->setColumnStretch(2, 1);
     return sensor;
 }

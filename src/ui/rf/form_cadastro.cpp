@@ -1,5 +1,6 @@
 #include "ui/rf/form_cadastro.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,18 +31,21 @@ TFormCadastro::TFormCadastro(PanelSession& session, Dialogs&, QWidget* parent)
     : SecondaryWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("FormCadastro"));
-    setWindowTitle(QStringLiteral("Cadastro novo sensor"));
+    setWindowTitle(tr("Cadastro novo sensor"));
     // Fixed single border with the system menu and the minimise box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* kindGroup = new QGroupBox(QStringLiteral("Tipo de sensor a ser cadastrado:"), this);
+    auto* kindGroup = new QGroupBox(tr("Tipo de sensor a ser cadastrado:"), this);
     auto* kindColumn = new QVBoxLayout(kindGroup);
-    pir_ = MakeRadio(QStringLiteral("TipoSensorPresenca"), QString::fromUtf8(kSensorKindItems[0]), kindGroup);
-    door_ = MakeRadio(QStringLiteral("TipoSensorPorta"), QString::fromUtf8(kSensorKindItems[1]), kindGroup);
-    keyFob_ = MakeRadio(QStringLiteral("TipoSensorChaveiro"), QString::fromUtf8(kSensorKindItems[2]), kindGroup);
+    pir_ = MakeRadio(QStringLiteral("TipoSensorPresenca"),
+                     QCoreApplication::translate("RfSensors", kSensorKindItems[0]), kindGroup);
+    door_ = MakeRadio(QStringLiteral("TipoSensorPorta"), QCoreApplication::translate("RfSensors", kSensorKindItems[1]),
+                      kindGroup);
+    keyFob_ = MakeRadio(QStringLiteral("TipoSensorChaveiro"),
+                        QCoreApplication::translate("RfSensors", kSensorKindItems[2]), kindGroup);
     for (QRadioButton* kind : {pir_, door_, keyFob_}) {
         kindColumn->addWidget(kind);
         connect(kind, &QRadioButton::clicked, this, &TFormCadastro::FollowKind);
@@ -49,30 +53,30 @@ TFormCadastro::TFormCadastro(PanelSession& session, Dialogs&, QWidget* parent)
     pir_->setChecked(true);
     layout->addWidget(kindGroup);
 
-    auto* buttonGroup = new QGroupBox(QStringLiteral("Funções dos botões do chaveiro:"), this);
+    auto* buttonGroup = new QGroupBox(tr("Funções dos botões do chaveiro:"), this);
     auto* buttonGrid = new QGridLayout(buttonGroup);
-    const QStringList items = ChoiceItems(kButtonFunctionItems);
+    const QStringList items = ChoiceItems("RfSensors", kButtonFunctionItems);
     for (int i = 0; i < 3; ++i) {
-        AddLabel(buttonGrid, i, 0, QStringLiteral("Botão %1:").arg(i + 1), buttonGroup);
+        AddLabel(buttonGrid, i, 0, tr("Botão %1:").arg(i + 1), buttonGroup);
         QComboBox* combo = MakeChoiceCombo(QStringLiteral("ConfigBotao%1").arg(i + 1), items, buttonGroup);
         buttonGrid->addWidget(combo, i, 1);
         buttons_[static_cast<std::size_t>(i)] = combo;
     }
     layout->addWidget(buttonGroup);
 
-    auto* numberGroup = new QGroupBox(QStringLiteral("Numero da zona / ID usuário"), this);
+    auto* numberGroup = new QGroupBox(tr("Numero da zona / ID usuário"), this);
     auto* numberGrid = new QGridLayout(numberGroup);
-    AddLabel(numberGrid, 0, 0, QStringLiteral("Zona:"), numberGroup);
+    AddLabel(numberGrid, 0, 0, tr("Zona:"), numberGroup);
     zone_ = MakeEdit(QStringLiteral("ConfigZona"), kNumberLength, numberGroup);
     zone_->setText(QStringLiteral("5"));
     numberGrid->addWidget(zone_, 0, 1);
-    AddLabel(numberGrid, 1, 0, QStringLiteral("Usuário:"), numberGroup);
+    AddLabel(numberGrid, 1, 0, tr("Usuário:"), numberGroup);
     user_ = MakeEdit(QStringLiteral("ConfigUsuario"), kNumberLength, numberGroup);
     user_->setText(QStringLiteral("1"));
     numberGrid->addWidget(user_, 1, 1);
     layout->addWidget(numberGroup);
 
-    auto* statusGroup = new QGroupBox(QStringLiteral("Status:"), this);
+    auto* statusGroup = new QGroupBox(tr("Status:"), this);
     auto* statusRow = new QHBoxLayout(statusGroup);
     status_ = MakeNamedLabel(QStringLiteral("LabelSts"), QString(), statusGroup);
     QFont bold = status_->font();
@@ -83,11 +87,11 @@ TFormCadastro::TFormCadastro(PanelSession& session, Dialogs&, QWidget* parent)
     statusRow->addWidget(status_);
     layout->addWidget(statusGroup);
 
-    auto* commandGroup = new QGroupBox(QStringLiteral("Comandos:"), this);
+    auto* commandGroup = new QGroupBox(tr("Comandos:"), this);
     auto* commandRow = new QHBoxLayout(commandGroup);
-    start_ = MakeNamedButton(QStringLiteral("BtnIniciar"), QStringLiteral("Iniciar"), commandGroup);
-    stop_ = MakeNamedButton(QStringLiteral("BtnParar"), QStringLiteral("Parar"), commandGroup);
-    exit_ = MakeNamedButton(QStringLiteral("BtnSair"), QStringLiteral("Sair"), commandGroup);
+    start_ = MakeNamedButton(QStringLiteral("BtnIniciar"), tr("Iniciar"), commandGroup);
+    stop_ = MakeNamedButton(QStringLiteral("BtnParar"), tr("Parar"), commandGroup);
+    exit_ = MakeNamedButton(QStringLiteral("BtnSair"), tr("Sair"), commandGroup);
     stop_->setEnabled(false);
     connect(start_, &QPushButton::clicked, this, &TFormCadastro::BtnIniciarClick);
     connect(stop_, &QPushButton::clicked, this, &TFormCadastro::BtnPararClick);

@@ -8,6 +8,7 @@
 #include "core/config/block_fields.h"
 #include "core/config/panel_backup.h"
 #include "core/config/restore_plan.h"
+#include "core/text/core_text.h"
 
 namespace {
 
@@ -70,6 +71,46 @@ TEST(BlockFields, ChoicesReadAsTheirItems)
     sensors[0] = 23;
     sensors[1] = 14;
     EXPECT_EQ(DecodeBlockFields(sensors)->front(), (BlockField{"Tipo sensor 1", "VIBRACAO"}));
+}
+
+// A stand-in catalogue: a few captions, numbered ones by their pattern.
+std::string EnglishCaption(const char* context, const char* source)
+{
+    const std::string text(source);
+    if (std::string(context) != "BlockFields") return text;
+    if (text == "Senha da rede") return "Network password";
+    if (text == "Numero IP %1") return "IP address %1";
+    if (text == "Regra sensor %1 (central armada)") return "Sensor %1 rule (panel armed)";
+    if (text == "Partição teclado %1") return "Keypad %1 partition";
+    return text;
+}
+
+// The fields keep the source words (the backup file stores them); a caption
+// is put in the user's language only where it is shown, the number of a
+// numbered one moved where the translation puts it.
+TEST(BlockFields, CaptionsAreTranslatedWhereShownOnly)
+{
+    SetTextTranslator(&EnglishCaption);
+    const auto servers = DecodeBlockFields(kServers);
+    struct Case {
+        const char* caption;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Senha da rede", "Network password"},
+        {"Numero IP 4", "IP address 4"},
+        {"Regra sensor 12 (central armada)", "Sensor 12 rule (panel armed)"},
+        {"Partição teclado 2", "Keypad 2 partition"},
+        {"Tempo de repouso", "Tempo de repouso"},  // no translation: the source
+        {"Numero Porta 1", "Numero Porta 1"},      // nor for its pattern
+        {"2 Numero IP", "2 Numero IP"},            // a number that is no caption's
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownCaption(c.caption), c.shown) << c.caption;
+    SetTextTranslator(nullptr);
+    ASSERT_TRUE(servers);
+    EXPECT_EQ((*servers)[0].caption, "Numero IP 1");
+    EXPECT_EQ(ShownCaption("Senha da rede"), "Senha da rede");
 }
 
 TEST(BlockFields, ComparisonNamesTheFieldsThatDifferAndFallsBackToBytes)
