@@ -67,7 +67,7 @@ public:
 
 private:
     std::optional<int> ReadSettings();
-    void Line(const QString& text);
+    void Line(const EnrolmentStatus& status);
 
     CliContext& cli_;
     EnrolmentSettings settings_;
@@ -131,11 +131,12 @@ std::optional<int> Enrol::ReadSettings()
     return std::nullopt;
 }
 
-void Enrol::Line(const QString& text)
+void Enrol::Line(const EnrolmentStatus& status)
 {
-    texts_ << text;
+    // Scripts read the tool's own words, the same in every language.
+    texts_ << QString::fromStdString(status.code);
     if (cli_.Json()) return;
-    cli_.Env().out << PrintableText(text) << '\n';
+    cli_.Env().out << PrintableText(QString::fromStdString(status.text)) << '\n';
     cli_.Env().out.flush();
 }
 
@@ -155,7 +156,7 @@ int Enrol::Run()
     std::optional<EnrolmentMachine::State> endedIn;
     bool succeeded = false;
     QObject::connect(&driver, &EnrolmentDriver::Effects, &loop, [&](const EnrolmentEffects& effects) {
-        if (effects.status) Line(QString::fromStdString(effects.status->text));
+        if (effects.status) Line(*effects.status);
         if (effects.started) started = true;
         if (effects.ended) {
             endedIn = acting;

@@ -24,6 +24,18 @@
 
 namespace {
 
+// The update's words as a person reads them; the JSON keeps the tool's own.
+QString MachineText(const std::string& text)
+{
+    return UpdateMachineText(text);
+}
+QString MachineTexts(const QStringList& texts)
+{
+    QStringList shown;
+    for (const QString& text : texts) shown << MachineText(text.toStdString());
+    return shown.join(QLatin1Char(' '));
+}
+
 // How a run went, as the window would have shown it.
 struct FlashRun {
     QStringList messages;  // the window's boxes, in order
@@ -312,11 +324,11 @@ void Flash::Show(const UpdateEffects& fx)
         run_.lastState = machine.State();
         if (machine.State() != printedState_) {
             printedState_ = machine.State();
-            Line(QString::fromUtf8(UpdateStateText(machine.State())));
+            Line(MachineText(UpdateStateText(machine.State())));
         }
     }
     run_.lastPacket = machine.CurrentPacket();
-    if (fx.rejection && !fx.rejection->empty()) Line(QString::fromStdString(*fx.rejection));
+    if (fx.rejection && !fx.rejection->empty()) Line(MachineText(*fx.rejection));
     // The bar starts with the packets, not with Iniciar's empty gauge.
     if (fx.gaugeValue && machine.State() == UpdateState::SendingPackets) {
         progress_->Step(*fx.gaugeValue);
@@ -351,7 +363,7 @@ int Flash::Finish()
     if (!run_.succeeded) {
         if (cli_.Json()) cli_.PrintJson(result);
         return cli_.Fail(ExitCode::PanelFailed, QStringLiteral("%1 %2").arg(
-                                                    run_.messages.join(QLatin1Char(' ')),
+                                                    MachineTexts(run_.messages),
                                                     Advice(run_, packets, cli_.Env().updateStallMs)));
     }
     // The panel reports its new version once it answers again.
@@ -361,7 +373,7 @@ int Flash::Finish()
         cli_.PrintJson(result);
         return Code(ExitCode::Done);
     }
-    Line(run_.messages.join(QLatin1Char(' ')));
+    Line(MachineTexts(run_.messages));
     Line(after ? QCoreApplication::translate("CliFlash", "A central em %1 agora informa %2.")
                      .arg(cli_.PortName(), PanelText(*after))
                : QCoreApplication::translate(

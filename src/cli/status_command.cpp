@@ -74,11 +74,13 @@ QJsonObject FieldJson(const StatusField& field, const QString& value)
     return object;
 }
 
+// A field as a person reads it, in the language spoken; the JSON keeps the
+// tool's own words, which scripts read.
 QString FieldLine(const StatusField& field, const QString& value)
 {
     // The value may hold a panel's own text (a keypad's message, a name).
-    const QString shown = PrintableText(value);
-    return field.caption.empty() ? shown : QString::fromStdString(field.caption) + QLatin1Char(' ') + shown;
+    const QString shown = PrintableText(QCoreApplication::translate(kStatusValuesContext, value.toUtf8().constData()));
+    return field.caption.empty() ? shown : QString::fromStdString(ShownCaption(field)) + QLatin1Char(' ') + shown;
 }
 
 class Status {
@@ -143,12 +145,12 @@ int Status::Once()
                                      "a central não respondeu à página de status %1 (%2); confira o cabo e rode o "
                                      "comando de novo")
                                      .arg(page)
-                                     .arg(QString::fromStdString(contents.caption)));
+                                     .arg(QString::fromStdString(ShownCaption(contents))));
             }
             values_.Apply(DecodeStatusFrame(read.block.data(), read.block.size()).updates);
         }
         QJsonArray fields;
-        if (!cli_.Json()) out << QString::fromStdString(contents.caption) << '\n';
+        if (!cli_.Json()) out << QString::fromStdString(ShownCaption(contents)) << '\n';
         for (const StatusField& field : contents.fields) {
             fields.append(FieldJson(field, values_.Value(field)));
             if (!cli_.Json()) out << "  " << FieldLine(field, values_.Value(field)) << '\n';
@@ -168,7 +170,7 @@ int Status::Watch()
     const StatusTab& contents = StatusTabs()[static_cast<std::size_t>(tab)];
     CliEnvironment& env = cli_.Env();
     env.err << QCoreApplication::translate("CliStatus", "Acompanhando \"%1\" da central %2 em %3; Ctrl-C para")
-                   .arg(QString::fromStdString(contents.caption), PanelText(cli_.Panel()), cli_.PortName())
+                   .arg(QString::fromStdString(ShownCaption(contents)), PanelText(cli_.Panel()), cli_.PortName())
             << '\n';
     env.err.flush();
 

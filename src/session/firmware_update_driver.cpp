@@ -1,9 +1,18 @@
 #include "session/firmware_update_driver.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <memory>
 
 #include "session/panel_session.h"
+
+QString UpdateMachineText(const std::string& text)
+{
+    const QString whole = QCoreApplication::translate(kUpdateMachineContext, text.c_str());
+    if (text.size() < 2 || text.back() != '.' || whole != QString::fromStdString(text)) return whole;
+    const std::string stem = text.substr(0, text.size() - 1);
+    return QCoreApplication::translate(kUpdateMachineContext, stem.c_str()) + QLatin1Char('.');
+}
 
 FirmwareUpdateDriver::FirmwareUpdateDriver(PanelSession& session, Options options, QObject* parent)
     : QObject(parent), session_(session), options_(options)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/firmware/image_file.h"
@@ -16,6 +17,11 @@
 
 class PanelSession;
 class QTimer;
+
+// The update's words in the language spoken. A box's text is its state's
+// with a full stop: translated as the state is, the stop kept.
+QString UpdateMachineText(const std::string& text);
+
 struct Identification;
 
 class FirmwareUpdateDriver : public QObject {

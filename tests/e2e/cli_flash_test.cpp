@@ -62,11 +62,11 @@ void CliFlashTest::flashesAnImageThePanelThenRuns()
     QCOMPARE(panel.Version(), 0x22);
     // The window's texts, in the window's order, then the new version.
     const QStringList lines = bench.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(QStringLiteral("Version: V2.02 - (oficial)")) && lines.contains("Pacotes: 20"),
+    QVERIFY2(lines.contains(QStringLiteral("Version: V2.02 - (oficial)")) && lines.contains("Packets: 20"),
              qPrintable(bench.out));
-    const QStringList states = {"Inicializando bootloader", "Solicitando informação do equipamento",
-                                "Iniciando processo de atualização", "Em processo de atualização",
-                                "Versão nova OK", "Versão nova OK."};
+    // In the bench's language, English.
+    const QStringList states = {"Starting the bootloader", "Asking the device for its information",
+                                "Starting the update", "Updating", "New version OK", "New version OK."};
     qsizetype at = 0;
     for (const QString& state : states) {
         at = lines.indexOf(state, at);
@@ -116,13 +116,13 @@ void CliFlashTest::aFlashThePanelDoesNotFinishSaysWhereItStopped_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("falls silent") << "silent" << "Erro sem resposta do equipamento. The panel asked for no new packet "
+    QTest::newRow("falls silent") << "silent" << "Error: the device does not answer. The panel asked for no new packet "
                                                  "for 2.5 s at packet 6 of 20, so the update was cancelled and the "
                                                  "panel did not answer the cancel.";
-    QTest::newRow("stops asking") << "stop" << "Atualização cancelada. The panel asked for no new packet for 2.5 s at "
+    QTest::newRow("stops asking") << "stop" << "Update cancelled. The panel asked for no new packet for 2.5 s at "
                                                "packet 5 of 20, so the update was cancelled.";
-    QTest::newRow("Ctrl-C") << "interrupt" << "Atualização cancelada. You cancelled the update (Ctrl-C) at packet";
-    QTest::newRow("reports an error") << "result" << "Erro gravação versão nova (CRC). The panel's bootloader ended "
+    QTest::newRow("Ctrl-C") << "interrupt" << "Update cancelled. You cancelled the update (Ctrl-C) at packet";
+    QTest::newRow("reports an error") << "result" << "Error writing the new version (CRC). The panel's bootloader ended "
                                                      "the update at packet 20 of 20.";
 }
 

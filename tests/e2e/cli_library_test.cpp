@@ -162,7 +162,8 @@ void CliLibraryTest::writesAReportOfASnapshot()
     QVERIFY2(bench.out.contains("2024011501@2 is the panel's newest snapshot") &&
                  bench.out.contains("It holds no RF sensors; 2024011501@1, taken "),
              qPrintable(bench.out));
-    QVERIFY(ReadAll(html).contains("A configuração 2024011501@1, lida em "));
+    // In the bench's language, English.
+    QVERIFY(ReadAll(html).contains("Configuration 2024011501@1, read on "));
 }
 
 // The library is checked before the panel is read, as the destination is:

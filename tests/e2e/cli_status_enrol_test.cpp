@@ -77,13 +77,13 @@ void CliStatusEnrolTest::statusShowsTheWindowsPagesUnderItsCaptions()
     for (const QString& line : lines) {
         if (!line.isEmpty() && !line.startsWith("  ")) tabs << line;
     }
-    QCOMPARE(tabs, (QStringList{"Central alarme", "Modem", "Wifi", "Fila", "Temperatura", "RF", "Backup celular",
-                                "Partições teclado"}));
-    QVERIFY(lines.contains("  Número serial: 2024011501"));
-    QVERIFY(lines.contains("  Versão de firmware: V1.02 - (oficial)"));
-    QVERIFY(lines.contains("  Nível de sinal (bar): 3"));
-    QVERIFY(lines.contains("  Config Teclado 3: Partição 2"));
-    QVERIFY2(!bench.out.contains("Sem informação"), qPrintable(bench.out));
+    QCOMPARE(tabs, (QStringList{"Alarm panel", "Modem", "Wi-Fi", "Queue", "Temperature", "RF", "Cellular backup",
+                                "Keypad partitions"}));
+    QVERIFY(lines.contains("  Serial number: 2024011501"));
+    QVERIFY(lines.contains("  Firmware version: V1.02 - (oficial)"));
+    QVERIFY(lines.contains("  Signal level (bars): 3"));
+    QVERIFY(lines.contains("  Keypad 3 setting: Partition 2"));
+    QVERIFY2(!bench.out.contains("No information"), qPrintable(bench.out));
     // Each page of each tab asked for once: 2 + 3 + 1 + 1 + 1 + 1 + 3 + 1.
     QCOMPARE(panel.CommandCount(kStatusRequest), std::size_t{13});
 }
@@ -136,7 +136,7 @@ void CliStatusEnrolTest::statusOfAPanelThatStopsAnsweringFails()
     VirtualPanel& panel = bench.AddPanel(3);
     OnFrame(panel, kStatusRequest, 16, 1, [&panel] { panel.SetSilent(true); });
     QCOMPARE(bench.Run({"status", "--port", "COM3"}, 50), kPanelFailed);
-    QVERIFY2(bench.err.contains("did not answer status page 16 (Central alarme)"), qPrintable(bench.err));
+    QVERIFY2(bench.err.contains("did not answer status page 16 (Alarm panel)"), qPrintable(bench.err));
     QCOMPARE(panel.CommandCount(kStatusRequest), std::size_t{3});  // asked three times
 }
 
@@ -173,9 +173,9 @@ void CliStatusEnrolTest::enrolsASensorAsTheWindowDoes()
                         "armar,2,DESABILITADO"}),
              kDone);
     QCOMPARE(bench.out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{"Iniciando o processo de cadastro", "Acione o sensor que deseja cadastrar",
-                          "Sensor lido, acione novamente o mesmo sensor que deseja cadastrar", "Serial lido: 74565",
-                          "Cadastro efetuado com sucesso"}));
+             (QStringList{"Starting the enrolment", "Trigger the sensor to enrol",
+                          "Sensor read, trigger the same sensor again to enrol it", "Serial read: 74565",
+                          "Sensor enrolled"}));
     QCOMPARE(panel.Rf().EnrolledCount(), enrolledBefore + 1);
     RfSensorRecord expected;
     expected.serial = 74565;

@@ -1,6 +1,8 @@
 #include "core/rf/enrolment_machine.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/config/integer_text.h"
 #include "core/link/commands.h"
@@ -8,18 +10,25 @@
 
 namespace {
 
-EnrolmentStatus Blue(std::string text)
+// A status in the language spoken, and as the tool itself says it, which
+// scripts read the same in every language.
+EnrolmentStatus Said(TextColour colour, const char* context, const char* source,
+                     std::initializer_list<std::string_view> arguments = {})
 {
-    return {std::move(text), TextColour::Blue};
+    return {TextArgs(CoreText(context, source), arguments), colour, TextArgs(source, arguments)};
 }
-EnrolmentStatus Red(std::string text)
+EnrolmentStatus Blue(const char* source, std::initializer_list<std::string_view> arguments = {})
 {
-    return {std::move(text), TextColour::Red};
+    return Said(TextColour::Blue, "Enrolment", source, arguments);
+}
+EnrolmentStatus Red(const char* source)
+{
+    return Said(TextColour::Red, "Enrolment", source);
 }
 
-std::string ConversionMessage(const std::string& text)
+EnrolmentStatus ConversionMessage(const std::string& text)
 {
-    return TextArgs(CoreText("Messages", "'%1' is not a valid integer value"), {text});
+    return Said(TextColour::Red, "Messages", CORE_TEXT_NOOP("Messages", "'%1' is not a valid integer value"), {text});
 }
 
 Outgoing Learn(std::uint8_t mode)
@@ -54,24 +63,24 @@ EnrolmentEffects EnrolmentMachine::Start(const EnrolmentSettings& settings)
     EnrolmentEffects effects;
     if (busy_) return effects;
     if (!settings.kind) {
-        effects.status = Red(CoreText("Enrolment", "Nenhum tipo de sensor selecionado"));
+        effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Nenhum tipo de sensor selecionado"));
         return effects;
     }
     if (settings.zoneText.empty()) {
-        effects.status = Red(CoreText("Enrolment", "Nenhuma zona configurada"));
+        effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Nenhuma zona configurada"));
         return effects;
     }
     // Checked here rather than when the record is built, so a typing slip
     // never leaves a process running that cannot write its record.
     if (const auto bad = UnconvertibleField(settings)) {
-        effects.status = Red(ConversionMessage(*bad));
+        effects.status = ConversionMessage(*bad);
         return effects;
     }
     busy_ = true;
     state_ = StartListening;
     retries_ = kRetries;
     effects.started = true;
-    effects.status = Blue(CoreText("Enrolment", "Iniciando o processo de cadastro"));
+    effects.status = Blue(CORE_TEXT_NOOP("Enrolment", "Iniciando o processo de cadastro"));
     return effects;
 }
 
@@ -136,13 +145,13 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
     case AwaitListening:
         if (ack_) {
             Enter(AwaitFirst, kReportTicks);
-            effects.status = Blue(CoreText("Enrolment", "Acione o sensor que deseja cadastrar"));
+            effects.status = Blue(CORE_TEXT_NOOP("Enrolment", "Acione o sensor que deseja cadastrar"));
         }
         if (nack_ || countdown_ == 0) {
             // Decreased before the test: three sends of [7] at most.
             if (retries_ != 0) --retries_;
             if (retries_ == 0) {
-                effects.status = Red(CoreText("Enrolment", "Sem resposta do rastreador"));
+                effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Sem resposta do rastreador"));
                 StopEnrolment(effects);
             } else {
                 state_ = StartListening;
@@ -156,10 +165,10 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
             Enter(first ? AwaitSecond : Compare, kReportTicks);
             if (first)
                 effects.status =
-                    Blue(CoreText("Enrolment", "Sensor lido, acione novamente o mesmo sensor que deseja cadastrar"));
+                    Blue(CORE_TEXT_NOOP("Enrolment", "Sensor lido, acione novamente o mesmo sensor que deseja cadastrar"));
         }
         if (countdown_ == 0) {
-            effects.status = Red(CoreText("Enrolment", "Não leu nenhum sensor RF"));
+            effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Não leu nenhum sensor RF"));
             StopEnrolment(effects);
         }
         break;
@@ -168,9 +177,9 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
         if (firstSerial_ == secondSerial_) {
             state_ = WriteRecord;
             retries_ = kRetries;
-            effects.status = Blue(TextArgs(CoreText("Enrolment", "Serial lido: %1"), {std::to_string(firstSerial_)}));
+            effects.status = Blue(CORE_TEXT_NOOP("Enrolment", "Serial lido: %1"), {std::to_string(firstSerial_)});
         } else {
-            effects.status = Red(CoreText("Enrolment", "Erro no numero serial lido"));
+            effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Erro no numero serial lido"));
             StopEnrolment(effects);
         }
         break;
@@ -178,12 +187,12 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
         if (!settings.kind) {
             // The kind buttons stay live during a process; with none checked
             // there is no record to write.
-            effects.status = Red(CoreText("Enrolment", "Nenhum tipo de sensor selecionado"));
+            effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Nenhum tipo de sensor selecionado"));
             StopEnrolment(effects);
             break;
         }
         if (const auto bad = UnconvertibleField(settings)) {
-            effects.status = Red(ConversionMessage(*bad));
+            effects.status = ConversionMessage(*bad);
             StopEnrolment(effects);
             break;
         }
@@ -202,14 +211,15 @@ EnrolmentEffects EnrolmentMachine::Tick(const EnrolmentSettings& settings)
     }
     case AwaitWritten:
         if (ack_) {
-            effects.status = {CoreText("Enrolment", "Cadastro efetuado com sucesso"), TextColour::Green};
+            effects.status =
+                Said(TextColour::Green, "Enrolment", CORE_TEXT_NOOP("Enrolment", "Cadastro efetuado com sucesso"));
             StopEnrolment(effects);
             break;
         }
         if (countdown_ == 0 || nack_) {
             // Tested before it is decreased: four sends of the record at most.
             if (retries_ == 0) {
-                effects.status = Red(CoreText("Enrolment", "Erro ao cadastrar o sensor"));
+                effects.status = Red(CORE_TEXT_NOOP("Enrolment", "Erro ao cadastrar o sensor"));
                 StopEnrolment(effects);
             } else {
                 --retries_;

@@ -42,8 +42,9 @@ struct EnrolmentSettings {
 };
 
 struct EnrolmentStatus {
-    std::string text;
+    std::string text;  // in the language spoken
     TextColour colour;
+    std::string code;  // as the tool itself says it: what scripts read
 };
 
 struct EnrolmentEffects {

@@ -12,6 +12,7 @@
 
 #include "jobs/job_gate.h"
 #include "jobs/keep_before_change.h"
+#include "session/firmware_update_driver.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/job_failure_text.h"
@@ -24,7 +25,7 @@ QString NoImage() { return QCoreApplication::translate("TFormAtualizacao", "Sem 
 
 // The machine's and the image reader's texts are Portuguese sources kept
 // in their tables' contexts; they are put in the user's language here.
-QString MachineText(const std::string& text) { return QCoreApplication::translate(kUpdateMachineContext, text.c_str()); }
+QString MachineText(const std::string& text) { return UpdateMachineText(text); }
 QString ImageText(const std::string& text) { return QCoreApplication::translate(kFirmwareImageContext, text.c_str()); }
 
 }  // namespace
