@@ -219,6 +219,26 @@
         <source>faltam blocos: %1 (arquivo truncado?)</source>
         <translation>blocks missing: %1 (truncated file?)</translation>
     </message>
+    <message>
+        <source>o bloco está vazio</source>
+        <translation>the block is empty</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não é um bloco de configuração</source>
+        <translation>block %1 is not a configuration block</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não pode ter %2 bytes</source>
+        <translation>block %1 cannot be %2 bytes long</translation>
+    </message>
+    <message>
+        <source>o bloco %1 do modelo %2 tem %3 bytes, não %4</source>
+        <translation>block %1 of model %2 is %3 bytes long, not %4</translation>
+    </message>
+    <message>
+        <source>os textos do bloco 6 não preenchem os seus %1 bytes</source>
+        <translation>the texts of block 6 do not fill its %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>BlockFields</name>

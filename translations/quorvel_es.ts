@@ -219,6 +219,26 @@
         <source>faltam blocos: %1 (arquivo truncado?)</source>
         <translation>faltan bloques: %1 (¿archivo truncado?)</translation>
     </message>
+    <message>
+        <source>o bloco está vazio</source>
+        <translation>el bloque está vacío</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não é um bloco de configuração</source>
+        <translation>el bloque %1 no es un bloque de configuración</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não pode ter %2 bytes</source>
+        <translation>el bloque %1 no puede tener %2 bytes</translation>
+    </message>
+    <message>
+        <source>o bloco %1 do modelo %2 tem %3 bytes, não %4</source>
+        <translation>el bloque %1 del modelo %2 tiene %3 bytes, no %4</translation>
+    </message>
+    <message>
+        <source>os textos do bloco 6 não preenchem os seus %1 bytes</source>
+        <translation>los textos del bloque 6 no llenan sus %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>BlockFields</name>

@@ -24,7 +24,9 @@ const char* const kUnknownBlock = QT_TRANSLATE_NOOP("CliOutput", "bloco %1");
 
 QString BlockTitle(std::uint8_t id, bool translated)
 {
-    if (const BlockEntry* entry = FindBlock(id)) return QString::fromUtf8(entry->title);
+    if (const BlockEntry* entry = FindBlock(id)) {
+        return translated ? QCoreApplication::translate("BlockTitles", entry->title) : QString::fromUtf8(entry->title);
+    }
     return (translated ? QCoreApplication::translate("CliOutput", kUnknownBlock) : QString::fromUtf8(kUnknownBlock))
         .arg(id);
 }

@@ -18,8 +18,9 @@
 
 namespace {
 
-// Prints what differs under its name (not for JSON) and gives it as JSON;
-// a secret masked unless --show-secrets.
+// Prints what differs under its name (not for JSON) and gives it as JSON,
+// in the tool's own words whatever the language; a secret masked unless
+// --show-secrets.
 QJsonArray ShowChanges(CliContext& cli, const QString& name, const std::vector<FieldChange>& changes)
 {
     QTextStream& out = cli.Env().out;
@@ -34,8 +35,11 @@ QJsonArray ShowChanges(CliContext& cli, const QString& name, const std::vector<F
         // A script tells a masked value from a password of dots.
         if (change.secret) field.insert("secret", true);
         fields.append(field);
+        // A person reads the captions and the tool's words in the language spoken.
         if (!cli.Json()) {
-            out << "  " << PrintableText(caption) << ": " << PrintableText(before) << " -> " << PrintableText(after) << '\n';
+            out << "  " << PrintableText(QString::fromStdString(ShownCaption(change.caption))) << ": "
+                << PrintableText(QString::fromStdString(ShownValue(change, change.before, showSecrets))) << " -> "
+                << PrintableText(QString::fromStdString(ShownValue(change, change.after, showSecrets))) << '\n';
         }
     }
     return fields;

@@ -22,7 +22,7 @@ std::string SensorSummary(const std::optional<RfSensorRecord>& record)
 {
     if (!record) return "-";
     const std::vector<BlockField> fields = RfSensorFields(record);
-    const auto field = [&fields](int index) { return QString::fromStdString(fields[index].value); };
+    const auto field = [&fields](int index) { return QString::fromStdString(ShownValue(fields[index], false)); };
     if (record->kind == static_cast<std::uint8_t>(SensorKind::KeyFob)) {
         return QCoreApplication::translate("BackupCompare", "%1 · %2 · zona %3 · usuário %4 · botões %5, %6, %7")
             .arg(field(0), field(1), field(5), field(6), field(2), field(3), field(4))
@@ -90,7 +90,8 @@ std::vector<BackupDifference> CompareBackups(const PanelBackup& before, const Pa
     BackupDifferences differences = CompareConfigurations(before, after);
     for (BackupDifferences::Block& block : differences.blocks) {
         const BlockEntry* entry = FindBlock(block.id);
-        const QString where = entry ? QString::fromUtf8(entry->title) : QCoreApplication::translate("BackupCompare", "Bloco %1").arg(block.id);
+        const QString where = entry ? QCoreApplication::translate("BlockTitles", entry->title)
+                                    : QCoreApplication::translate("BackupCompare", "Bloco %1").arg(block.id);
         for (FieldChange& change : block.changes) rows.push_back({where, std::move(change)});
     }
     for (BackupDifferences::Sensor& sensor : differences.sensors) {

@@ -57,10 +57,6 @@ QString Bounded(const QString& text, int bound)
     return text.left(cut) + QChar(0x2026);
 }
 
-QString Shown(const std::string& caption, const std::string& value, bool secret, bool showSecrets)
-{
-    return Html(ShownValue(caption, value, secret, showSecrets));
-}
 
 // The context of every text of the report.
 class Report {
@@ -187,11 +183,11 @@ void AddBlockSections(const ReportInput& input, QList<Section>& sections)
             const auto block = input.snapshot.blocks.find(id);
             if (block == input.snapshot.blocks.end()) continue;
             for (const BlockField& field : BlockRows(block->second)) {
-                rows << QStringList{Html(field.caption), Shown(field.caption, field.value, field.secret, input.showSecrets)};
+                rows << QStringList{Html(ShownCaption(field.caption)), Html(ShownValue(field, input.showSecrets))};
             }
         }
         if (rows.isEmpty()) continue;
-        sections << Section{Html(QString::fromUtf8(tab.caption)), {}, {Report::tr("Campo"), Report::tr("Valor")}, rows, {}};
+        sections << Section{Html(QCoreApplication::translate("ConfigTabs", tab.caption)), {}, {Report::tr("Campo"), Report::tr("Valor")}, rows, {}};
     }
 }
 
@@ -202,8 +198,8 @@ void AddRfSection(const ReportInput& input, QList<Section>& sections)
     for (const auto& [slot, bytes] : *input.snapshot.rf) {
         const std::vector<BlockField> fields = RfSensorFields(UnpackRfSensorRecord(bytes.data(), bytes.size()));
         // serial, kind, three buttons, zone, user
-        rows << QStringList{QString::number(slot), Html(fields[0].value), Html(fields[1].value), Html(fields[5].value),
-                            Html(fields[6].value), Html(fields[2].value), Html(fields[3].value), Html(fields[4].value)};
+        const auto shown = [&fields](int index) { return Html(ShownValue(fields[index], false)); };
+        rows << QStringList{QString::number(slot), shown(0), shown(1), shown(5), shown(6), shown(2), shown(3), shown(4)};
     }
     sections << Section{Report::tr("Sensores RF"),
                         {},
@@ -219,9 +215,9 @@ void AddChangesSection(const ReportInput& input, QList<Section>& sections)
     QList<QStringList> rows;
     for (const BackupDifference& difference : CompareBackups(*input.previous, input.snapshot)) {
         const FieldChange& change = difference.change;
-        rows << QStringList{Html(difference.where), Html(change.caption),
-                            Shown(change.caption, change.before, change.secret, input.showSecrets),
-                            Shown(change.caption, change.after, change.secret, input.showSecrets)};
+        rows << QStringList{Html(difference.where), Html(ShownCaption(change.caption)),
+                            Html(ShownValue(change, change.before, input.showSecrets)),
+                            Html(ShownValue(change, change.after, input.showSecrets))};
     }
     sections << Section{Report::tr("Alterações desde a configuração anterior"),
                         QStringLiteral("<p>%1</p>").arg(Report::tr("Comparada com a configuração lida em %1.")

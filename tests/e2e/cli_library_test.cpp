@@ -150,7 +150,7 @@ void CliLibraryTest::writesAReportOfASnapshot()
     QCOMPARE(QFile::permissions(pdf) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions{});
     const QString html = bench.Path("relatorio.html");
     QCOMPARE(bench.Run({"report", "2024011501@1", "--output", html, "--html", "--show-secrets"}), kDone);
-    QVERIFY(ReadAll(html).contains("Sensores RF"));
+    QVERIFY(ReadAll(html).contains("RF sensors"));
     QCOMPARE(bench.Run({"report", "2024011501@7", "-o", pdf}), kBadFile);
     QCOMPARE(bench.Run({"report", "2024011501"}), kUsage);
 

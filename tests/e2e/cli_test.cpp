@@ -57,11 +57,11 @@ void CliTest::clonesAPanelAndNamesTheFieldsThatDiffer()
     target.SetBlock({2, 0x00, 0x3C, 0x00, 0x3C});
     target.SetBlock({6, 1, 'x', 1, 'y'});
     QCOMPARE(bench.Run({"diff", file, "--port", "4"}), kDone);
-    QVERIFY2(bench.out.contains("block 1 (CONFIGURAÇÃO DOS NUMEROS IPS E PORTAS)"), qPrintable(bench.out));
-    QVERIFY2(bench.out.contains("  Numero IP 1: 203.0.113.10 -> 10.0.0.5\n"), qPrintable(bench.out));
-    QVERIFY(bench.out.contains("  Intervalo de envio msg polling: 300 -> 60\n"));
-    QVERIFY(!bench.out.contains("reduzido"));
-    QVERIFY(!bench.out.contains("Numero IP 2"));
+    QVERIFY2(bench.out.contains("block 1 (IP ADDRESSES AND PORTS SETTINGS)"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("  IP address 1: 203.0.113.10 -> 10.0.0.5\n"), qPrintable(bench.out));
+    QVERIFY(bench.out.contains("  Polling message interval: 300 -> 60\n"));
+    QVERIFY(!bench.out.contains("Reduced"));
+    QVERIFY(!bench.out.contains("IP address 2"));
 
     // A dry run lists, writes nothing.
     QCOMPARE(bench.Run({"restore", "--port", "COM4", "--dry-run", file}), kDone);
@@ -262,8 +262,8 @@ void CliTest::backsUpTheEnrolledRfSensorsButNeverRestoresThem()
     const QString other = bench.Path("other.json");
     WriteAll(other, QJsonDocument(edited).toJson());
     QCOMPARE(bench.Run({"diff", file, other}), kDone);
-    QVERIFY2(bench.out.contains("RF sensor slot 1\n  Serial do sensor: 123456 -> -\n"), qPrintable(bench.out));
-    QVERIFY2(bench.out.contains("RF sensor slot 2\n  Zona: 6 -> 7\n"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("RF sensor slot 1\n  Sensor serial: 123456 -> -\n  Type: PIR sensor (motion) -> -\n"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("RF sensor slot 2\n  Zone: 6 -> 7\n"), qPrintable(bench.out));
     QVERIFY(!bench.out.contains("slot 2048"));
 
     const std::size_t rfCommands = panel.CommandCount(CommandByte(CommandCode::RfSensorCommand));

@@ -437,9 +437,14 @@ void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
         QLocale::setDefault(before);
     });
     ReportInput input = SmallInput();
+    input.snapshot.blocks = MakeBackup(0).blocks;
     input.snapshot.rf = RfSensorTable{};
     input.previous = input.snapshot;
     const QString html = QString::fromUtf8(ReportHtml(input));
+    // The blocks' tabs, fields and the tool's words too; the panel's own text as it is.
+    for (const char* spanish : {"<h2>Sensores</h2>", "Polaridad de la sirena", "Tipo de sensor 1", "Sí", "No"}) {
+        QVERIFY2(html.contains(QString::fromUtf8(spanish)), spanish);
+    }
     for (const char* spanish : {"<html lang=\"es\">", "<title>Informe de instalación 2024011501</title>",
                                 "<h1>Informe de instalación</h1>", "Configuración leída el", "Dirección", "Observaciones",
                                 "<h2>Cambios desde la configuración anterior</h2>", "Ningún sensor registrado.",
@@ -447,7 +452,7 @@ void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
         QVERIFY2(html.contains(QString::fromUtf8(spanish)), spanish);
     }
     for (const char* portuguese : {"Relatório", "Configuração", "Endereço", "Observações", "Alterações", "Nenhum",
-                                   "Nenhuma", "pt-BR"}) {
+                                   "Nenhuma", "pt-BR", "Polaridade", "Sim", "Não", "TERRA"}) {
         QVERIFY2(!html.contains(QString::fromUtf8(portuguese)), portuguese);
     }
     // Taken 10 December 2026 at 14:05, printed the 11th (UTC): day, month, a

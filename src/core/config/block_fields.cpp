@@ -35,6 +35,10 @@ std::string ItemText(std::span<const char* const> items, int index)
     return items[static_cast<std::size_t>(index)];
 }
 
+// The contexts of the words a value may be (see BlockField::words).
+constexpr const char* kFieldWords = "BlockFields";
+constexpr const char* kChoiceWords = "ConfigChoices";
+
 std::string GroundText(bool ground)
 {
     return ground ? CORE_TEXT_NOOP("BlockFields", "TERRA") : CORE_TEXT_NOOP("BlockFields", "FLUTUANTE");
@@ -105,7 +109,7 @@ std::optional<Fields> ActuatorFields(const std::uint8_t* payload, std::size_t le
     Fields fields;
     for (std::size_t output = 0; output < types->size(); ++output) {
         fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Tipo atuador %1"), output + 1),
-                          ItemText(kActuatorTypeItems, (*types)[output])});
+                          ItemText(kActuatorTypeItems, (*types)[output]), false, kChoiceWords});
     }
     return fields;
 }
@@ -122,13 +126,14 @@ std::optional<Fields> SensorFields(const std::uint8_t* payload, std::size_t leng
         const WiredSensor& sensor = (*sensors)[i];
         const std::size_t n = i + 1;
         fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Tipo sensor %1"), n),
-                          ItemText(kSensorTypeItems, sensor.typeIndex)});
+                          ItemText(kSensorTypeItems, sensor.typeIndex), false, kChoiceWords});
         fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade sensor %1"), n),
-                          kPolarities[static_cast<std::size_t>(sensor.polarity)]});
+                          kPolarities[static_cast<std::size_t>(sensor.polarity)], false, kFieldWords});
         fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Regra sensor %1 (violação e restaure)"), n),
-                          OnOff(sensor.firstRule)});
+                          OnOff(sensor.firstRule), false, kFieldWords});
         fields.push_back(
-            {Numbered(CORE_TEXT_NOOP("BlockFields", "Regra sensor %1 (central armada)"), n), OnOff(sensor.secondRule)});
+            {Numbered(CORE_TEXT_NOOP("BlockFields", "Regra sensor %1 (central armada)"), n), OnOff(sensor.secondRule),
+             false, kFieldWords});
         fields.push_back(
             {Numbered(CORE_TEXT_NOOP("BlockFields", "Debounce sensor %1"), n), std::to_string(sensor.debounceMs)});
     }
@@ -139,7 +144,7 @@ std::optional<Fields> SirenFields(const std::uint8_t* payload, std::size_t lengt
 {
     const auto siren = UnpackSiren(payload, length);
     if (!siren) return std::nullopt;
-    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade da sirene"), GroundText(siren->ground)},
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade da sirene"), GroundText(siren->ground), false, kFieldWords},
                   {CORE_TEXT_NOOP("BlockFields", "Tempo de retardo para ligar"), std::to_string(siren->delay)},
                   {CORE_TEXT_NOOP("BlockFields", "Tempo de ativação"), std::to_string(siren->timeOn)},
                   {CORE_TEXT_NOOP("BlockFields", "Tempo de repouso"), std::to_string(siren->timeAtRest)},
@@ -151,15 +156,15 @@ std::optional<Fields> CommonFields(const std::uint8_t* payload, std::size_t leng
     const auto outputs = UnpackCommonOutputs(payload, length);
     if (!outputs) return std::nullopt;
     return Fields{
-        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 1), GroundText(outputs->output1Ground)},
-        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 2), GroundText(outputs->output2Ground)}};
+        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 1), GroundText(outputs->output1Ground), false, kFieldWords},
+        {Numbered(CORE_TEXT_NOOP("BlockFields", "Polaridade atuador %1"), 2), GroundText(outputs->output2Ground), false, kFieldWords}};
 }
 
 std::optional<Fields> BuzzerFields(const std::uint8_t* payload, std::size_t length)
 {
     const auto ground = UnpackBuzzer(payload, length);
     if (!ground) return std::nullopt;
-    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade buzzer"), GroundText(*ground)}};
+    return Fields{{CORE_TEXT_NOOP("BlockFields", "Polaridade buzzer"), GroundText(*ground), false, kFieldWords}};
 }
 
 std::optional<Fields> RulesFields(const std::uint8_t* payload, std::size_t length)
@@ -174,7 +179,7 @@ std::optional<Fields> RulesFields(const std::uint8_t* payload, std::size_t lengt
         CORE_TEXT_NOOP("BlockFields", "Executar um bip no buzzer ao desarmar"),
     };
     Fields fields{{CORE_TEXT_NOOP("BlockFields", "Tempo inicial armar"), std::to_string(rules->armingDelay)}};
-    for (std::size_t i = 0; i < kPanelRuleCount; ++i) fields.push_back({kCaptions[i], OnOff(rules->rules[i])});
+    for (std::size_t i = 0; i < kPanelRuleCount; ++i) fields.push_back({kCaptions[i], OnOff(rules->rules[i]), false, kFieldWords});
     return fields;
 }
 
@@ -185,7 +190,8 @@ std::optional<Fields> KeypadAddressFields(const std::uint8_t* payload, std::size
     return Fields{{CORE_TEXT_NOOP("BlockFields", "Endereço teclado"),
                    *index < 0
                        ? std::string("-")
-                       : Numbered(CORE_TEXT_NOOP("BlockFields", "Teclado %1"), static_cast<std::size_t>(*index + 1))}};
+                       : Numbered(CORE_TEXT_NOOP("BlockFields", "Teclado %1"), static_cast<std::size_t>(*index + 1)),
+                   false, kFieldWords}};
 }
 
 std::optional<Fields> KeypadPartitionFields(const std::uint8_t* payload, std::size_t length)
@@ -195,7 +201,7 @@ std::optional<Fields> KeypadPartitionFields(const std::uint8_t* payload, std::si
     Fields fields;
     for (std::size_t i = 0; i < partitions->size(); ++i) {
         fields.push_back({Numbered(CORE_TEXT_NOOP("BlockFields", "Partição teclado %1"), i + 2),
-                          ItemText(kPartitionItems, (*partitions)[i])});
+                          ItemText(kPartitionItems, (*partitions)[i]), false, kChoiceWords});
     }
     return fields;
 }
@@ -206,10 +212,12 @@ std::optional<Fields> SafeFields(const std::uint8_t* payload, std::size_t length
     if (!safe) return std::nullopt;
     return Fields{
         {CORE_TEXT_NOOP("BlockFields", "Função cofre"),
-         safe->enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada")},
+         safe->enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada"), false,
+         kFieldWords},
         {CORE_TEXT_NOOP("BlockFields", "Polaridade atuador"), safe->floatingActuator
                                                                   ? CORE_TEXT_NOOP("BlockFields", "Ligado em FLUTUANTE")
-                                                                  : CORE_TEXT_NOOP("BlockFields", "Ligado em TERRA")},
+                                                                  : CORE_TEXT_NOOP("BlockFields", "Ligado em TERRA"),
+         false, kFieldWords},
         {CORE_TEXT_NOOP("BlockFields", "Temperatura máxima"), DecodeTemperature(safe->maxTemperature)},
         {CORE_TEXT_NOOP("BlockFields", "Temperatura mínima"), DecodeTemperature(safe->minTemperature)},
         {CORE_TEXT_NOOP("BlockFields", "Tempo de debounce temp. max."), std::to_string(safe->maxDebounce)},
@@ -223,7 +231,8 @@ std::optional<Fields> AlarmFields(const std::uint8_t* payload, std::size_t lengt
     if (!enabled) return std::nullopt;
     return Fields{
         {CORE_TEXT_NOOP("BlockFields", "Função alarme"),
-         *enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada")}};
+         *enabled ? CORE_TEXT_NOOP("BlockFields", "Habilitada") : CORE_TEXT_NOOP("BlockFields", "Desabilitada"), false,
+         kFieldWords}};
 }
 
 struct FieldTableEntry {
@@ -285,7 +294,7 @@ std::vector<FieldChange> CompareBlock(const std::vector<std::uint8_t>& before, c
             const BlockField& a = (*fieldsBefore)[i];
             const BlockField& b = (*fieldsAfter)[i];
             if (a.caption == b.caption && a.value != b.value) {
-                changes.push_back({a.caption, a.value, b.value, a.secret || b.secret});
+                changes.push_back({a.caption, a.value, b.value, a.secret || b.secret, a.words ? a.words : b.words});
             }
         }
         // Bytes a decoder ignores (keypad 1's byte, spare flag bits) can differ alone.
@@ -301,9 +310,12 @@ std::string ShownValue(const std::string& caption, const std::string& value, boo
     return caption == kBytesCaption ? "(oculto)" : "••••••••";
 }
 
-std::string ShownCaption(const std::string& caption)
+namespace {
+
+// text in the language spoken: whole, else a numbered one through its pattern.
+std::string ShownText(const char* context, const std::string& caption)
 {
-    const std::string whole = CoreText("BlockFields", caption.c_str());
+    const std::string whole = CoreText(context, caption.c_str());
     if (whole != caption) return whole;
     // The first number after a blank is the one a pattern holds as %1.
     const std::size_t start = caption.find_first_of("0123456789");
@@ -311,7 +323,26 @@ std::string ShownCaption(const std::string& caption)
     std::size_t end = caption.find_first_not_of("0123456789", start);
     if (end == std::string::npos) end = caption.size();
     const std::string pattern = caption.substr(0, start) + "%1" + caption.substr(end);
-    const std::string translated = CoreText("BlockFields", pattern.c_str());
+    const std::string translated = CoreText(context, pattern.c_str());
     if (translated == pattern) return caption;
     return TextArgs(translated, {std::string_view(caption).substr(start, end - start)});
+}
+
+std::string ShownWords(const std::string& value, const char* words)
+{
+    return words == nullptr || value.empty() ? value : ShownText(words, value);
+}
+
+}  // namespace
+
+std::string ShownCaption(const std::string& caption) { return ShownText("BlockFields", caption); }
+
+std::string ShownValue(const BlockField& field, bool showSecrets)
+{
+    return ShownValue(field.caption, ShownWords(field.value, field.words), field.secret, showSecrets);
+}
+
+std::string ShownValue(const FieldChange& change, const std::string& value, bool showSecrets)
+{
+    return ShownValue(change.caption, ShownWords(value, change.words), change.secret, showSecrets);
 }

@@ -26,7 +26,14 @@ struct BlockField {
     std::string caption;  // as labelled in the window, without its colon
     std::string value;    // as the window shows it
     bool secret = false;  // the Wi-Fi password, or the bytes of a block that holds it
-    bool operator==(const BlockField&) const = default;
+    // The context whose catalogue holds the value when it is one of the
+    // tool's own words (Sim, TERRA, a list's item); null for a number or the
+    // panel's own text, which is shown as it is whatever it says.
+    const char* words = nullptr;
+    bool operator==(const BlockField& other) const
+    {
+        return caption == other.caption && value == other.value && secret == other.secret;
+    }
 };
 
 // The caption of a block shown as its bytes, where no field is known.
@@ -51,8 +58,12 @@ struct FieldChange {
     std::string caption;
     std::string before;
     std::string after;
-    bool secret = false;  // as BlockField::secret, for both sides
-    bool operator==(const FieldChange&) const = default;
+    bool secret = false;          // as BlockField::secret, for both sides
+    const char* words = nullptr;  // as BlockField::words, for both sides
+    bool operator==(const FieldChange& other) const
+    {
+        return caption == other.caption && before == other.before && after == other.after && secret == other.secret;
+    }
 };
 std::vector<FieldChange> CompareBlock(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after);
 
@@ -64,3 +75,9 @@ std::string ShownValue(const std::string& caption, const std::string& value, boo
 // A field's caption in the language the program speaks; a numbered caption
 // ("Tipo sensor 3") through its pattern, so the number keeps its place.
 std::string ShownCaption(const std::string& caption);
+
+// A field's value in the language the program speaks when it is one of the
+// tool's words ("Teclado 2" through its pattern), else as it is; then masked
+// as ShownValue does.
+std::string ShownValue(const BlockField& field, bool showSecrets);
+std::string ShownValue(const FieldChange& change, const std::string& value, bool showSecrets);

@@ -92,17 +92,20 @@ bool IsWritableBlock(std::uint8_t id)
 
 std::optional<std::string> CheckBlockForModel(std::uint8_t model, const std::vector<std::uint8_t>& block)
 {
-    if (block.empty()) return "the block is empty";
+    if (block.empty()) return CoreText("BackupFile", "o bloco está vazio");
     const BlockEntry* entry = FindBlock(block[0]);
-    if (!entry) return "block " + std::to_string(block[0]) + " is not a configuration block";
-    const std::string length = std::to_string(block.size()) + " bytes";
-    if (!AcceptsLength(*entry, block.size())) return "block " + std::to_string(block[0]) + " cannot be " + length + " long";
+    const std::string id = std::to_string(block[0]);
+    if (!entry) return TextArgs(CoreText("BackupFile", "o bloco %1 não é um bloco de configuração"), {id});
+    const std::string length = std::to_string(block.size());
+    if (!AcceptsLength(*entry, block.size())) {
+        return TextArgs(CoreText("BackupFile", "o bloco %1 não pode ter %2 bytes"), {id, length});
+    }
     if (const auto expected = ModelLength(model, block[0]); expected && *expected != block.size()) {
-        return "block " + std::to_string(block[0]) + " of model " + std::to_string(model) + " is " +
-               std::to_string(*expected) + " bytes long, not " + length;
+        return TextArgs(CoreText("BackupFile", "o bloco %1 do modelo %2 tem %3 bytes, não %4"),
+                        {id, std::to_string(model), std::to_string(*expected), length});
     }
     if (entry->id == BlockId::WifiNetwork && !WifiTextsFill(block)) {
-        return "the texts of block 6 do not fill its " + length;
+        return TextArgs(CoreText("BackupFile", "os textos do bloco 6 não preenchem os seus %1 bytes"), {length});
     }
     return std::nullopt;
 }

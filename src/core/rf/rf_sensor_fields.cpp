@@ -33,10 +33,12 @@ std::vector<BlockField> RfSensorFields(const std::optional<RfSensorRecord>& reco
     if (!record) return fields;
     fields[0].value = std::to_string(record->serial);
     fields[1].value = KindText(record->kind);
+    fields[1].words = "RfSensors";
     // As the tab: only a key fob shows its buttons.
     if (record->kind == static_cast<std::uint8_t>(SensorKind::KeyFob)) {
         for (std::size_t i = 0; i < record->buttons.size(); ++i) {
             fields[2 + i].value = kButtonFunctionItems[static_cast<std::size_t>(DecodeButtonFunction(record->buttons[i]))];
+            fields[2 + i].words = "RfSensors";
         }
     }
     fields[5].value = std::to_string(record->zone);
@@ -51,7 +53,7 @@ std::vector<FieldChange> CompareRfSensors(const std::optional<RfSensorRecord>& b
     const std::vector<BlockField> b = RfSensorFields(after);
     std::vector<FieldChange> changes;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].value != b[i].value) changes.push_back({a[i].caption, a[i].value, b[i].value});
+        if (a[i].value != b[i].value) changes.push_back({a[i].caption, a[i].value, b[i].value, false, a[i].words ? a[i].words : b[i].words});
     }
     return changes;
 }

@@ -383,9 +383,9 @@ void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const PanelBack
         const BackupDifference& difference = differences[static_cast<std::size_t>(row)];
         const FieldChange& change = difference.change;
         SetRow(differenceGrid_, row,
-               {difference.where, QString::fromStdString(change.caption),
-                QString::fromStdString(ShownValue(change.caption, change.before, change.secret, false)),
-                QString::fromStdString(ShownValue(change.caption, change.after, change.secret, false))});
+               {difference.where, QString::fromStdString(ShownCaption(change.caption)),
+                QString::fromStdString(ShownValue(change, change.before, false)),
+                QString::fromStdString(ShownValue(change, change.after, false))});
     }
     if (differences.empty()) dialogs_.Information(this, tr("As configurações são iguais."));
 }

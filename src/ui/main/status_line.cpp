@@ -1,5 +1,6 @@
 #include "ui/main/status_line.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -37,7 +38,9 @@ StatusLine::StatusLine(PanelSession& session, QWidget* parent) : QWidget(parent)
 
     // A block answer shows its block's title, whoever asked for it.
     connect(&session, &PanelSession::BlockRead, this, [this](const std::vector<std::uint8_t>& block) {
-        if (const BlockEntry* entry = FindBlock(block.front())) ShowIn(kGreen, QString::fromUtf8(entry->title));
+        if (const BlockEntry* entry = FindBlock(block.front())) {
+            ShowIn(kGreen, QCoreApplication::translate("BlockTitles", entry->title));
+        }
     });
     connect(&session, &PanelSession::WriteAccepted, this,
             [this] { ShowIn(kGreen, tr("COMANDO RECEBIDO COM SUCESSO")); });

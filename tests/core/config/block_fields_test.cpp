@@ -113,6 +113,47 @@ TEST(BlockFields, CaptionsAreTranslatedWhereShownOnly)
     EXPECT_EQ(ShownCaption("Senha da rede"), "Senha da rede");
 }
 
+// A stand-in catalogue of values: the same word in two contexts.
+std::string EnglishWord(const char* context, const char* source)
+{
+    const std::string where(context);
+    const std::string text(source);
+    if (where == "BlockFields" && text == "Não") return "No";
+    if (where == "BlockFields" && text == "Teclado %1") return "Keypad %1";
+    if (where == "ConfigChoices" && text == "VIBRACAO") return "VIBRATION";
+    return text;
+}
+
+// The tool's own words are shown in the user's language; the panel's own
+// text (a network named "Sim") never is, and a secret stays masked.
+TEST(BlockFields, OnlyTheToolsWordsAreTranslatedWhereShown)
+{
+    Bytes sensors(31, 0);
+    sensors[0] = 23;
+    sensors[1] = 14;
+    const Bytes keypad{39, 1};
+    const Bytes wifi{6, 3, 'S', 'i', 'm', 3, 'S', 'i', 'm'};
+    SetTextTranslator(&EnglishWord);
+    const auto sensor = DecodeBlockFields(sensors);
+    const auto address = DecodeBlockFields(keypad);
+    const auto network = DecodeBlockFields(wifi);
+    ASSERT_TRUE(sensor && address && network);
+    std::vector<std::string> shown;
+    for (const BlockField& field : {(*sensor)[0], (*sensor)[2], (*address)[0], (*network)[0], (*network)[1]}) {
+        shown.push_back(ShownValue(field, false));
+    }
+    shown.push_back(ShownValue((*network)[1], true));
+    Bytes disabled = sensors;
+    disabled[1] = 0;
+    const std::vector<FieldChange> changes = CompareBlock(sensors, disabled);
+    SetTextTranslator(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"VIBRATION", "No", "Keypad 2", "Sim", "••••••••", "Sim"}));
+    EXPECT_EQ((*sensor)[0].value, "VIBRACAO");  // what the backup file stores
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.front().before, "VIBRACAO");
+    EXPECT_STREQ(changes.front().words, "ConfigChoices");
+}
+
 TEST(BlockFields, ComparisonNamesTheFieldsThatDifferAndFallsBackToBytes)
 {
     Bytes changed = kServers;
