@@ -3895,6 +3895,10 @@ Options:
         <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
         <translation>network port %1 in the settings ignored: not COMn = rfc2217:// or socket://</translation>
     </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Show this help.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -3898,6 +3898,10 @@ Opciones:
         <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
         <translation>se ignoró el puerto de red %1 de la configuración: no es COMn = rfc2217:// o socket://</translation>
     </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -90,9 +90,11 @@ void AddOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(
         Startup::tr("Lê e grava a configuração de uma central de alarme, cadastra seus sensores RF, atualiza seu firmware e "
            "acompanha seus diagnósticos, por uma porta serial."));
-    parser.addHelpOption();
+    // Our own help option rather than Qt's: its text then follows the
+    // tool's language, which Qt's catalogues do not have for every language.
     parser.addOptions(
-        {{"version", Startup::tr("Mostra a versão.")},
+        {{{"h", "help"}, Startup::tr("Mostra esta ajuda.")},
+         {"version", Startup::tr("Mostra a versão.")},
          {"demo", Startup::tr("Abre uma central de software ao iniciar.")},
          {"trace", Startup::tr("Acrescenta cada quadro, nos dois sentidos, ao ARQUIVO."), Startup::tr("ARQUIVO")},
          {"library", Startup::tr("A biblioteca de centrais: um arquivo SQLite ou postgresql://usuario@servidor/banco (padrão: "
