@@ -253,9 +253,9 @@ void CliFilesTest::ctrlCMidRestoreSaysWhatWasWritten()
         }
     });
     QCOMPARE(bench.Run({"restore", "--port", "COM3", file}), kPanelFailed);
-    QCOMPARE(bench.out, QStringLiteral("Written Intervalo de polling (block 2)\n"
-                                       "Written Atuadores / Buzzer (block 26)\n"
-                                       "Not written Função alarme (block 42)\n"));
+    QCOMPARE(bench.out, QStringLiteral("Written Polling interval (block 2)\n"
+                                       "Written Actuators / Buzzer (block 26)\n"
+                                       "Not written Alarm function (block 42)\n"));
     QVERIFY2(bench.err.contains("cancelled (Ctrl-C) before block 42") && bench.err.contains("run the restore again"),
              qPrintable(bench.err));
     QCOMPARE(panel.CommandCount(kWriteBlock), 2u);

@@ -65,13 +65,13 @@ std::string BlockPlace(std::uint8_t id)
     for (const ConfigurationTab& tab : ConfigurationTabs()) {
         for (std::size_t i = 0; i < tab.blocks.size(); ++i) {
             if (tab.blocks[i] != id) continue;
-            std::string place = tab.caption;
-            if (i < tab.subPages.size()) place += std::string(" / ") + tab.subPages[i];
+            std::string place = CoreText("ConfigTabs", tab.caption);
+            if (i < tab.subPages.size()) place += " / " + CoreText("ConfigTabs", tab.subPages[i]);
             return place;
         }
     }
     const BlockEntry* entry = FindBlock(id);
-    return entry ? entry->title : "";
+    return entry ? CoreText("BlockTitles", entry->title) : "";
 }
 
 

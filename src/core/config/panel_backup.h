@@ -46,7 +46,8 @@ const std::vector<ConfigurationTab>& ConfigurationTabs();
 
 // Where the window shows a block, as an installer looks for it: its tab,
 // and on a tab with sub-pages the sub-page ("Atuadores / Sirene"); the
-// block's title for one no tab shows, "" for an unknown id.
+// block's title for one no tab shows, "" for an unknown id; in the
+// language the program speaks.
 std::string BlockPlace(std::uint8_t id);
 
 
