@@ -51,20 +51,31 @@ public:
     void Apply(const LabelUpdates& updates)
     {
         for (const LabelUpdate& update : updates) {
-            if (update.text) texts_[update.name] = *update.text;
-            if (const int bars = ShownSignalBars(update); bars >= 0) texts_[kSignalBars] = std::to_string(bars);
+            if (update.text) texts_[update.name] = {*update.text, ShownLabelText(update)};
+            if (const int bars = ShownSignalBars(update); bars >= 0) {
+                const std::string text = std::to_string(bars);
+                texts_[kSignalBars] = {text, text};
+            }
         }
     }
-    QString Value(const StatusField& field) const
+    // The tool's own words (for scripts), or (shown) in the language spoken.
+    QString Value(const StatusField& field, bool shown = false) const
     {
         const auto found = texts_.find(field.name.empty() ? kSignalBars : field.name);
+        if (found == texts_.end()) {
+            return shown ? QCoreApplication::translate(kStatusValuesContext, kNoInformation)
+                         : QString::fromUtf8(kNoInformation);
+        }
         // The date ends its line itself.
-        return found == texts_.end() ? QString::fromUtf8(kNoInformation)
-                                     : QString::fromStdString(found->second).trimmed();
+        return QString::fromStdString(shown ? found->second.shown : found->second.text).trimmed();
     }
 
 private:
-    std::map<std::string, std::string> texts_;
+    struct Text {
+        std::string text;
+        std::string shown;
+    };
+    std::map<std::string, Text> texts_;
 };
 
 QJsonObject FieldJson(const StatusField& field, const QString& value)
@@ -74,12 +85,12 @@ QJsonObject FieldJson(const StatusField& field, const QString& value)
     return object;
 }
 
-// A field as a person reads it, in the language spoken; the JSON keeps the
-// tool's own words, which scripts read.
+// A field as a person reads it, its value (StatusValues::Value, shown) in
+// the language spoken; the JSON keeps the tool's own words, which scripts read.
 QString FieldLine(const StatusField& field, const QString& value)
 {
     // The value may hold a panel's own text (a keypad's message, a name).
-    const QString shown = PrintableText(QCoreApplication::translate(kStatusValuesContext, value.toUtf8().constData()));
+    const QString shown = PrintableText(value);
     return field.caption.empty() ? shown : QString::fromStdString(ShownCaption(field)) + QLatin1Char(' ') + shown;
 }
 
@@ -153,7 +164,7 @@ int Status::Once()
         if (!cli_.Json()) out << QString::fromStdString(ShownCaption(contents)) << '\n';
         for (const StatusField& field : contents.fields) {
             fields.append(FieldJson(field, values_.Value(field)));
-            if (!cli_.Json()) out << "  " << FieldLine(field, values_.Value(field)) << '\n';
+            if (!cli_.Json()) out << "  " << FieldLine(field, values_.Value(field, /*shown=*/true)) << '\n';
         }
         tabsJson.append(QJsonObject{{"tab", QString::fromStdString(contents.caption)}, {"fields", fields}});
     }
@@ -194,7 +205,7 @@ int Status::Watch()
                 change.insert("tab", QString::fromStdString(contents.caption));
                 env.out << PrintableJson(QJsonDocument(change).toJson(QJsonDocument::Compact)) << '\n';
             } else {
-                env.out << FieldLine(field, value) << '\n';
+                env.out << FieldLine(field, values_.Value(field, /*shown=*/true)) << '\n';
             }
         }
         env.out.flush();

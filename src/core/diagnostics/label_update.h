@@ -25,16 +25,22 @@ struct LabelUpdate {
     std::optional<std::string> text;  // UTF-8; absent: the text stays
     LabelColour colour = std::nullopt;
     std::optional<bool> visible;      // absent: the visibility stays
+    // The text in the language spoken where no catalogue entry gives it
+    // from text (a date made of translated parts); absent: text translated.
+    std::optional<std::string> shown;
 
     bool operator==(const LabelUpdate&) const = default;
 };
+
+// What the label shows of update.text, in the language spoken.
+std::string ShownLabelText(const LabelUpdate& update);
 
 using LabelUpdates = std::vector<LabelUpdate>;
 
 
 inline LabelUpdate TextUpdate(std::string name, std::string text, LabelColour colour = std::nullopt)
 {
-    return {std::move(name), std::move(text), colour, std::nullopt};
+    return {std::move(name), std::move(text), colour, std::nullopt, std::nullopt};
 }
 
 // Not zero: the good text in dark green; zero: the bad one in red.

@@ -94,7 +94,7 @@ LabelUpdates DecodeModemStatusPage(const std::uint8_t* p)
     };
     // Exactly one of the six pictures stays visible.
     const int bars = SignalBars(signal);
-    for (int n = 0; n <= 5; ++n) updates.push_back({SignalPictureName(n), std::nullopt, std::nullopt, n == bars});
+    for (int n = 0; n <= 5; ++n) updates.push_back({SignalPictureName(n), std::nullopt, std::nullopt, n == bars, std::nullopt});
     updates.insert(updates.end(), {
         TextUpdate("LabelStatusAba2_6", std::to_string(p[25])),
         TextUpdate("LabelStatusAba2_7", std::to_string(p[26])),

@@ -38,7 +38,7 @@ LabelUpdates CentralPage(Payload p)
         TextUpdate("LabelStatusAba1_2", StatusVersionText(p[2])),
         TextUpdate("LabelStatusAba1_3", Decimal(GetBigEndian32(p + 3))),
         TextUpdate("LabelStatusAba1_11", "0x" + HexBytes(p + 7, 4, "")),
-        TextUpdate("LabelStatusAba1_12", UtcDateText(GetBigEndian32(p + 7))),
+        UtcDateUpdate("LabelStatusAba1_12", GetBigEndian32(p + 7)),
         TextUpdate("LabelStatusAba1_5", GetBigEndian16(p + 11) == kArmedCode
                                             ? CORE_TEXT_NOOP("DebugValues", "Armada")
                                             : CORE_TEXT_NOOP("DebugValues", "Desarmada")),
@@ -272,13 +272,22 @@ std::optional<std::size_t> StatusPageLength(std::uint8_t pageCode)
     return page->length;
 }
 
-std::string UtcDateText(std::uint32_t timestamp)
+std::string UtcDateText(std::uint32_t timestamp, bool spoken)
 {
-    const LocalDateTime when = UtcCalendarTime(timestamp);
-    char text[96];
-    std::snprintf(text, sizeof text, "%s %d de %s de %d  -  %.2d:%.2d:%.2d  GMT\n", WeekdayName(when.weekday), when.day,
-                  MonthName(when.month), when.year, when.hour, when.minute, when.second);
-    return text;
+    return DateTimeText(UtcCalendarTime(timestamp), spoken) + "  GMT\n";
+}
+
+LabelUpdate UtcDateUpdate(std::string name, std::uint32_t timestamp)
+{
+    LabelUpdate update = TextUpdate(std::move(name), UtcDateText(timestamp, false));
+    update.shown = UtcDateText(timestamp, true);
+    return update;
+}
+
+std::string ShownLabelText(const LabelUpdate& update)
+{
+    if (update.shown) return *update.shown;
+    return update.text ? CoreText(kStatusValuesContext, update.text->c_str()) : std::string();
 }
 
 float TemperatureFromRaw(std::uint16_t raw)
@@ -315,6 +324,6 @@ LabelUpdates ShowResetUpdates()
         if (update.name == "LabelStatusAba1_6") update.colour = TextColour::Blue;
     }
     for (int bars = 1; bars <= 5; ++bars)
-        updates.push_back({SignalPictureName(bars), std::nullopt, std::nullopt, false});
+        updates.push_back({SignalPictureName(bars), std::nullopt, std::nullopt, false, std::nullopt});
     return updates;
 }

@@ -41,8 +41,11 @@ StatusFrameResult DecodeStatusFrame(const std::uint8_t* payload, std::size_t len
 std::optional<std::size_t> StatusPageLength(std::uint8_t pageCode);
 
 // "Quinta 10 de Dezembro de 2026  -  04:05:06  GMT\n": the timestamp as a
-// calendar time in UTC, with the weekday and month names of the status bar.
-std::string UtcDateText(std::uint32_t timestamp);
+// calendar time in UTC, with the weekday and month names of the status bar,
+// in the language spoken or (spoken false) in the tool's own.
+std::string UtcDateText(std::uint32_t timestamp, bool spoken = false);
+// A label showing it: the tool's own words as its text, the spoken ones shown.
+LabelUpdate UtcDateUpdate(std::string name, std::uint32_t timestamp);
 
 // Sign and magnitude: bit 15 is the sign, bits 0..14 hundredths of a degree.
 float TemperatureFromRaw(std::uint16_t raw);

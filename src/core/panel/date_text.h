@@ -15,9 +15,15 @@ struct LocalDateTime {
     int second = 0;
 };
 
-// Names by index; an index outside the table yields an empty name.
+// Names by index, in the tool's own language (the catalogues' sources, in
+// context "Dates"); an index outside the table yields an empty name.
 const char* WeekdayName(int weekday);  // 0 = "Domingo"
 const char* MonthName(int month);      // 1 = "Janeiro"
 
-// "Quinta 10 de Dezembro de 2026  -  04:05:06\n", line break included.
+// "Quinta 10 de Dezembro de 2026  -  04:05:06", no line break: in the
+// language the program speaks, or (spoken false) in the tool's own, as
+// scripts read it.
+std::string DateTimeText(const LocalDateTime& when, bool spoken = true);
+
+// The same, spoken, line break included.
 std::string FormatClockText(const LocalDateTime& when);

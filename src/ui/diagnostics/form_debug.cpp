@@ -108,7 +108,7 @@ void TFormDebug::Apply(const LabelUpdates& updates)
     for (const LabelUpdate& update : updates) {
         const QString name = QString::fromStdString(update.name);
         if (QLabel* label = controls_.values.value(name)) {
-            if (update.text) label->setText(QCoreApplication::translate(kStatusValuesContext, update.text->c_str()));
+            if (update.text) label->setText(QString::fromStdString(ShownLabelText(update)));
             if (update.colour) SetTextColour(label, *update.colour);
         } else if (QWidget* picture = controls_.pictures.value(name)) {
             if (update.visible) picture->setVisible(*update.visible);
