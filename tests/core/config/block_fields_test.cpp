@@ -7,6 +7,7 @@
 
 #include "core/config/block_fields.h"
 #include "core/config/panel_backup.h"
+#include "core/config/panel_rules_blocks.h"
 #include "core/config/restore_plan.h"
 #include "core/text/core_text.h"
 
@@ -172,6 +173,25 @@ TEST(BlockFields, ComparisonNamesTheFieldsThatDifferAndFallsBackToBytes)
     EXPECT_EQ(CompareBlock(Bytes{40, 1, 1, 0, 0, 0, 0, 0, 0}, Bytes{40, 2, 1, 0, 0, 0, 0, 0, 0}).front().caption, "Bytes");
     // A missing block compares as bytes against nothing.
     EXPECT_EQ(CompareBlock(Bytes{26, 0}, Bytes{}).front().after, "");
+    // Fields on one side only (a short form of the block): the bytes say it.
+    EXPECT_EQ(CompareBlock(kServers, Bytes{1, 2}).front().caption, "Bytes");
+    EXPECT_EQ(CompareBlock(Bytes{1, 2}, kServers).front().caption, "Bytes");
+    // A Wi-Fi block against nothing, either way, is secret.
+    const Bytes wifi{6, 1, 'a', 1, 'b'};
+    EXPECT_TRUE(CompareBlock(Bytes{}, wifi).front().secret);
+    EXPECT_TRUE(CompareBlock(wifi, Bytes{}).front().secret);
+}
+
+TEST(BlockFields, PanelRulesShowTheDelayAndEachRule)
+{
+    PanelRules rules;
+    rules.armingDelay = 30;
+    rules.rules = {true, false, true, false, true};
+    const auto fields = DecodeBlockFields(PackPanelRules(rules));
+    ASSERT_TRUE(fields);
+    ASSERT_EQ(fields->size(), 1 + kPanelRuleCount);
+    EXPECT_EQ(fields->front().value, "30");
+    EXPECT_EQ(fields->back(), (BlockField{"Executar um bip no buzzer ao desarmar", "Sim"}));
 }
 
 struct ModelCase {
