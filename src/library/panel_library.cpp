@@ -228,7 +228,8 @@ LibraryResult<std::unique_ptr<PanelLibrary>> PanelLibrary::Open(const LibraryLoc
             return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(statement.Error()))};
         }
     }
-    if (dialect == SqlDialect::Sqlite && file.readOnly.isEmpty()) {
+    // The mode is kept in the file: set once, when it is new or older.
+    if (dialect == SqlDialect::Sqlite && file.readOnly.isEmpty() && !file.writeAheadLog) {
         if (const QSqlError error = UseWriteAheadLog(db); error.type() != QSqlError::NoError) {
             return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(error))};
         }
@@ -303,6 +304,23 @@ LibraryResult<Done> PanelLibrary::RecordSeen(const Identification& panel, const 
         return Fail<Done>(Failure(what, Why(transaction.Error())));
     }
     return {Done{}, {}};
+}
+
+LibraryResult<std::optional<PanelLibrary::SightingRecord>> PanelLibrary::LastSighting(quint32 serial)
+{
+    using Result = LibraryResult<std::optional<SightingRecord>>;
+    Statement select(QSqlDatabase::database(connection_),
+                     QStringLiteral("SELECT model, version, last_seen FROM panels WHERE serial = ?"),
+                     {static_cast<qint64>(serial)});
+    if (!select.Ok()) {
+        return Fail<std::optional<SightingRecord>>(
+            Failure(LibraryText::tr("não é possível ler a central %1").arg(serial), select.Error().text()));
+    }
+    if (!select.Query().next()) return Result{std::optional<SightingRecord>{}, {}};
+    const QSqlQuery& query = select.Query();
+    SightingRecord last{{static_cast<std::uint8_t>(query.value(0).toInt()), static_cast<std::uint8_t>(query.value(1).toInt()), serial},
+                  TimeFrom(query.value(2))};
+    return Result{std::optional<SightingRecord>(std::move(last)), {}};
 }
 
 LibraryResult<SnapshotInfo> PanelLibrary::StoreSnapshot(const PanelBackup& backup, const SnapshotMeta& meta)
