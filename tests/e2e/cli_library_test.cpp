@@ -39,7 +39,11 @@ QStringList Reasons(CliBench& bench)
 // What the library holds on disk: the file and its write-ahead log.
 QByteArray LibraryBytes(const CliBench& bench)
 {
-    return ReadAll(bench.LibraryPath()) + ReadAll(bench.LibraryPath() + "-wal");
+    QByteArray bytes;
+    for (const QString& file : {bench.LibraryPath(), bench.LibraryPath() + "-wal"}) {
+        if (QFile::exists(file)) bytes += ReadAll(file);
+    }
+    return bytes;
 }
 
 }  // namespace
