@@ -18,17 +18,19 @@ public:
 
 const QDateTime kStart(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC);
 
+// A panel identified at a time, and whether the library wrote it down.
+struct Sighting {
+    int second;  // after kStart
+    Identification panel;
+    bool written;
+};
+const Identification a{51, 0x12, 1001};
+const Identification aUpdated{51, 0x13, 1001};
+
 }  // namespace
 
 TEST(SeenRecorder, AtMostOnceAMinutePerSerialUnlessChanged)
 {
-    struct Sighting {
-        int second;  // after kStart
-        Identification panel;
-        bool written;
-    };
-    const Identification a{51, 0x12, 1001};
-    const Identification aUpdated{51, 0x13, 1001};
     const Identification b{51, 0x12, 2002};
     const Identification unknownModel{250, 0x12, 3003};
     const Sighting sightings[] = {
@@ -67,14 +69,7 @@ TEST(SeenRecorder, AtMostOnceAMinutePerSerialUnlessChanged)
 // it writes nothing and the library stays as the last written run left it.
 TEST(SeenRecorder, ARecorderStartedAnewCountsFromTheLibrary)
 {
-    struct Run {
-        int second;  // after kStart
-        Identification panel;
-        bool written;
-    };
-    const Identification a{51, 0x12, 1001};
-    const Identification aUpdated{51, 0x13, 1001};
-    const Run runs[] = {
+    const Sighting runs[] = {
         {0, a, true},           // never met
         {30, a, false},         // the next run, within its minute
         {59, a, false},
@@ -90,7 +85,7 @@ TEST(SeenRecorder, ARecorderStartedAnewCountsFromTheLibrary)
     ASSERT_TRUE(opened.Ok());
     PanelLibrary& library = **opened.value;
     HandClock clock;
-    for (const Run& run : runs) {
+    for (const Sighting& run : runs) {
         clock.now = kStart.addSecs(run.second);
         SeenRecorder recorder(library, clock);
         EXPECT_EQ(recorder.Record(run.panel), run.written) << "at " << run.second << " s";
