@@ -31,6 +31,14 @@ build "$scratch/baseline" "$scratch/build"
 echo "building the working tree ($(git log -1 --format=%h)$(git diff --quiet HEAD || echo ', with changes'))"
 build "$repo" "$repo/build-side"
 
+# The builds leave the machine busy: wait (30 s at a time, 10 minutes at
+# most) for the last minute's load to fall to 1.5 or below.
+load() { cut -d' ' -f1 /proc/loadavg; }
+for wait in $(seq 20); do
+    awk -v l="$(load)" 'BEGIN { exit !(l > 1.5) }' || break
+    echo "load $(load): waiting"
+    sleep 30
+done
 echo "load: $(uptime | sed 's/.*load average: //')"
 for run in $(seq "$runs"); do
     echo "== run $run: baseline"
