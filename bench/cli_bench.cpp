@@ -7,7 +7,9 @@
 // time over the wire time is the tool's share, which must stay small since
 // the tool waits for each answer and never sleeps. Opening the port and
 // identifying the panel are measured apart (identify) and set aside for the
-// share of the block exchanges.
+// share of the block exchanges. The library's part of a backup (opening it,
+// storing the snapshot, closing it) is told apart: a backup with
+// --no-library is measured too, and the library's steps one by one.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +24,8 @@
 #include "app/panel_host.h"
 #include "cli_rig.h"
 #include "cli/cli_tool.h"
+#include "library/backup_file.h"
+#include "library/panel_library.h"
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
 
@@ -46,6 +50,40 @@ void Report(const char* what, const Figures& figures, const Figures& identify, i
                 what, figures.seconds / n * 1e3, figures.toolSeconds / n * 1e3,
                 figures.bytes / static_cast<std::size_t>(rounds), wire * 1e3, 100.0 * figures.toolSeconds / n / wire,
                 100.0 * exchangeTool / exchangeWire);
+}
+
+// The library's part of a backup taken step by step, as the command-line
+// tool takes it: opened and checked writable, the panel's last sighting
+// read, the snapshot stored, closed. Seconds of the thread's time each.
+struct LibrarySteps {
+    double open = 0;
+    double store = 0;
+    double close = 0;
+};
+
+bool MeasureLibrary(const QString& path, const PanelBackup& backup, int rounds, LibrarySteps& steps)
+{
+    const LocationParse location = ParseLibraryLocation(path);
+    if (!location.location) return false;
+    for (int round = 0; round < rounds; ++round) {
+        const double start = ThreadSeconds();
+        auto opened = PanelLibrary::Open(*location.location);
+        if (!opened.Ok() || !(*opened.value)->CheckWritable().Ok()) return false;
+        PanelLibrary& library = **opened.value;
+        if (!library.LastSighting(backup.panel.serial).Ok()) return false;
+        const double open = ThreadSeconds();
+        const QDateTime now = QDateTime::currentDateTime();
+        if (!library.StoreSnapshot(backup, MakeSnapshotMeta(QStringLiteral("bench"), SnapshotReason::Manual, {}, now)).Ok()) {
+            return false;
+        }
+        const double stored = ThreadSeconds();
+        opened.value.reset();
+        const double closed = ThreadSeconds();
+        steps.open += open - start;
+        steps.store += stored - open;
+        steps.close += closed - stored;
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,6 +123,7 @@ int main(int argc, char* argv[])
     });
 
     Figures backup;
+    Figures bare;  // backups with --no-library
     Figures restore;
     const auto Measure = [&](const QStringList& arguments, Figures& figures) {
         bytes = 0;
@@ -102,6 +141,7 @@ int main(int argc, char* argv[])
     };
     for (int round = 0; round < rounds; ++round) {
         if (!Measure({"backup", "--port", "COM3", file}, backup)) return 1;
+        if (!Measure({"backup", "--port", "COM3", dir.filePath("bare.json"), "--no-library"}, bare)) return 1;
         // Every writable block differs from the file: the restore writes them all.
         panelThread.Run([&] {
             for (std::vector<uint8_t> block : original) {
@@ -120,5 +160,19 @@ int main(int argc, char* argv[])
                 identify.bytes / static_cast<std::size_t>(rounds));
     Report("backup", backup, identify, rounds);
     Report("restore", restore, identify, rounds);
+    Report("backup --no-library", bare, identify, rounds);
+    // What keeping the snapshot adds to a backup, against the same wire time.
+    const double wire = WireSeconds(backup.bytes) / rounds;
+    const double library = (backup.toolSeconds - bare.toolSeconds) / rounds;
+    std::printf("library  %6.2f ms of a backup's tool time, %5.1f %% of its wire time\n", library * 1e3,
+                100.0 * library / wire);
+    const BackupFileRead saved = ReadBackupFile(file);
+    LibrarySteps steps;
+    if (!saved.backup || !MeasureLibrary(environment.defaultLibrary, *saved.backup, rounds, steps)) {
+        std::fprintf(stderr, "the library's steps failed\n");
+        return 1;
+    }
+    std::printf("library steps: open %6.3f ms, store %6.3f ms, close %6.3f ms\n", steps.open / rounds * 1e3,
+                steps.store / rounds * 1e3, steps.close / rounds * 1e3);
     return 0;
 }

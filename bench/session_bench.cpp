@@ -34,6 +34,10 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The exchange as the command-line tool sets it: each answer told in the
+// turn that read it.
+const PanelExchange::Options kToolExchange{.answerInReadingTurn = true};
+
 struct Figures {
     double wall = 0;  // seconds
     double tool = 0;  // seconds of the tool's own processor time
@@ -43,7 +47,7 @@ struct Figures {
 // Reads every configuration block, rounds times; false when one failed.
 bool Backups(PanelSession& session, int rounds, Figures& figures, const std::function<double()>& panelSeconds)
 {
-    PanelExchange exchange(session);
+    PanelExchange exchange(session, kToolExchange);
     const std::vector<std::uint8_t> ids = ConfigurationBlockIds();
     QElapsedTimer timer;
     timer.start();
@@ -83,7 +87,7 @@ bool InMemory(int rounds, Figures& figures)
         link->Deliver(std::move(answer));
     });
     if (session.OpenPort(3, 115200) != PanelSession::OpenResult::Opened) return false;
-    if (!PanelExchange(session).Identify(/*sentOnOpen=*/true)) return false;
+    if (!PanelExchange(session, kToolExchange).Identify(/*sentOnOpen=*/true)) return false;
     return Backups(session, rounds, figures, [&] { return panelTime; });
 }
 
@@ -98,7 +102,7 @@ bool OverPseudoTerminal(int rounds, Figures& figures)
     ports.PinInMemory(3, panelThread.Host().DevicePath().toStdString());
     PanelSession session(ports);
     if (session.OpenPort(3, 115200) != PanelSession::OpenResult::Opened) return false;
-    if (!PanelExchange(session).Identify(/*sentOnOpen=*/true)) return false;
+    if (!PanelExchange(session, kToolExchange).Identify(/*sentOnOpen=*/true)) return false;
     return Backups(session, rounds, figures, [] { return 0.0; });
 }
 

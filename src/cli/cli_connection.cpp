@@ -48,7 +48,7 @@ PanelSession& CliConnection::Session()
         session_ = std::make_unique<PanelSession>(output_.Env().ports);
         session_->SetTrace(trace_.get());
         QObject::connect(session_.get(), &PanelSession::PortFailed, session_.get(), [this] { output_.PortLost(PortName()); });
-        exchange_ = std::make_unique<PanelExchange>(*session_, PanelExchange::Options{.answerTimeoutMs = output_.Env().answerTimeoutMs});
+        exchange_ = std::make_unique<PanelExchange>(*session_, PanelExchange::Options{.answerTimeoutMs = output_.Env().answerTimeoutMs, .answerInReadingTurn = true});
     }
     return *session_;
 }

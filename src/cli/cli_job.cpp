@@ -26,7 +26,7 @@ QString StageCaption(PanelJob::Stage stage)
 
 JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& start)
 {
-    PanelJob job(cli.Session(), cli.Env().clock, PanelExchange::Options{.answerTimeoutMs = cli.Env().answerTimeoutMs});
+    PanelJob job(cli.Session(), cli.Env().clock, PanelExchange::Options{.answerTimeoutMs = cli.Env().answerTimeoutMs, .answerInReadingTurn = true});
     std::unique_ptr<Progress> bar;
     std::optional<PanelJob::Stage> shown;
     QObject::connect(&job, &PanelJob::Progress, &job, [&](PanelJob::Stage stage, int done, int total) {

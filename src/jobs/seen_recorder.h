@@ -3,8 +3,9 @@
 // A connected panel answers its identification every second, and each
 // record is a write to the library (a server's, for a team): a panel is
 // written down when it is new or changed (model, version), and otherwise
-// at most once a minute per serial. Panels of a model the tool does not
-// configure are not recorded.
+// at most once a minute per serial, counting from the library's own record
+// of it (so also across runs of the command-line tool). Panels of a model
+// the tool does not configure are not recorded.
 
 #include <QDateTime>
 #include <map>

@@ -12,6 +12,7 @@
 #include "core/config/panel_backup.h"
 #include "core/panel/block_table.h"
 #include "core/rf/rf_sensor_fields.h"
+#include "library/json_text.h"
 
 namespace {
 
@@ -61,18 +62,39 @@ std::optional<qint64> Integer(const QJsonObject& object, const char* key, qint64
 
 BackupParse Refuse(const QString& reason) { return {std::nullopt, reason}; }
 
-QJsonArray RfToJson(const RfSensorTable& table, BackupStyle style)
+void WriteFields(JsonText& json, const std::vector<BlockField>& fields)
 {
-    QJsonArray array;
+    json.BeginArray();
+    for (const BlockField& field : fields) {
+        json.BeginObject();
+        json.Key("caption");
+        json.String(field.caption);
+        json.Key("value");
+        json.String(field.value);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteRf(JsonText& json, const RfSensorTable& table, BackupStyle style)
+{
+    json.BeginArray();
     for (const auto& [slot, bytes] : table) {
         const std::optional<RfSensorRecord> record = UnpackRfSensorRecord(bytes.data(), bytes.size());
-        QJsonObject sensor{{"slot", slot},
-                           {"serial", record ? static_cast<qint64>(record->serial) : 0},
-                           {"bytes", QString::fromStdString(HexBytes(bytes))}};
-        if (style == BackupStyle::File) sensor.insert("fields", FieldsToJson(RfSensorFields(record)));
-        array.append(sensor);
+        json.BeginObject();
+        json.Key("bytes");
+        json.String(HexBytes(bytes));
+        if (style == BackupStyle::File) {
+            json.Key("fields");
+            WriteFields(json, RfSensorFields(record));
+        }
+        json.Key("serial");
+        json.Integer(record ? static_cast<qint64>(record->serial) : 0);
+        json.Key("slot");
+        json.Integer(slot);
+        json.EndObject();
     }
-    return array;
+    json.EndArray();
 }
 
 // The RF sensors of a file, or the reason they are refused.
@@ -117,32 +139,57 @@ std::int64_t TakenMs(const QDateTime& time) { return time.isValid() ? time.toMSe
 
 QByteArray BackupToJson(const PanelBackup& backup, BackupStyle style)
 {
-    QJsonArray blocks;
+    // Members in the order of their names, as QJsonObject kept them when
+    // files were written through it: files read the same byte for byte.
+    JsonText json(style == BackupStyle::File ? JsonText::Layout::Indented : JsonText::Layout::Compact);
+    json.BeginObject();
+    json.Key("blocks");
+    json.BeginArray();
     for (const auto& [id, bytes] : backup.blocks) {
         const BlockEntry* entry = FindBlock(id);
-        QJsonObject block{{"id", id},
-                          {"title", entry ? QString::fromUtf8(entry->title) : QString()},
-                          {"bytes", QString::fromStdString(HexBytes(bytes))}};
+        json.BeginObject();
+        json.Key("bytes");
+        json.String(HexBytes(bytes));
         if (style == BackupStyle::File) {
-            if (const auto fields = DecodeBlockFields(bytes)) block.insert("fields", FieldsToJson(*fields));
+            if (const auto fields = DecodeBlockFields(bytes)) {
+                json.Key("fields");
+                WriteFields(json, *fields);
+            }
         }
-        blocks.append(block);
+        json.Key("id");
+        json.Integer(id);
+        json.Key("title");
+        json.String(entry ? std::string_view(entry->title) : std::string_view());
+        json.EndObject();
     }
+    json.EndArray();
+    json.Key("format");
+    json.String(kBackupFormatName);
     const Identification& panel = backup.panel;
-    QJsonObject root{
-        {"format", QLatin1String(kBackupFormatName)},
-        {"version", kBackupFormatVersion},
-        {"panel", QJsonObject{{"model", panel.model},
-                              {"modelName", QString::fromStdString(ModelDisplayName(panel.model))},
-                              {"version", panel.version},
-                              {"versionText", QString::fromStdString(VersionText(panel.version))},
-                              {"serial", static_cast<qint64>(panel.serial)}}},
-        // In UTC, marked Z: the same instant wherever the file is read.
-        {"taken", TakenTime(backup).toString(Qt::ISODateWithMs)},
-        {"blocks", blocks},
-    };
-    if (backup.rf) root.insert("rf", RfToJson(*backup.rf, style));
-    return QJsonDocument(root).toJson(style == BackupStyle::File ? QJsonDocument::Indented : QJsonDocument::Compact);
+    json.Key("panel");
+    json.BeginObject();
+    json.Key("model");
+    json.Integer(panel.model);
+    json.Key("modelName");
+    json.String(ModelDisplayName(panel.model));
+    json.Key("serial");
+    json.Integer(panel.serial);
+    json.Key("version");
+    json.Integer(panel.version);
+    json.Key("versionText");
+    json.String(VersionText(panel.version));
+    json.EndObject();
+    if (backup.rf) {
+        json.Key("rf");
+        WriteRf(json, *backup.rf, style);
+    }
+    // In UTC, marked Z: the same instant wherever the file is read.
+    json.Key("taken");
+    json.String(TakenTime(backup).toString(Qt::ISODateWithMs).toStdString());
+    json.Key("version");
+    json.Integer(kBackupFormatVersion);
+    json.EndObject();
+    return json.Take();
 }
 
 BackupParse BackupFromJson(const QByteArray& text)

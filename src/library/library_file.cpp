@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -107,7 +108,10 @@ QString MakePrivate(const QString& path, mode_t& mode, LibraryPart part, QString
     return {};
 }
 
-QString SqliteHeaderProblem(const QString& path)
+// Reads the file's header: why it is no SQLite database, and whether it is
+// already in write-ahead mode (bytes 18 and 19, its read and write versions,
+// are 2 then), so that opening it need not switch it again.
+QString SqliteHeaderProblem(const QString& path, bool& writeAheadLog)
 {
     OpenedFile opened = OpenRegularFileForReading(path.toStdString(), UINT64_MAX);
     if (!opened.file) {
@@ -115,13 +119,16 @@ QString SqliteHeaderProblem(const QString& path)
     }
     // Empty: a new library, perhaps just made by another program.
     if (opened.size == 0) return {};
-    char header[16] = {};
-    if (opened.size < sizeof header || std::fread(header, 1, sizeof header, opened.file.get()) != sizeof header ||
-        QByteArray(header, sizeof header) != QByteArray("SQLite format 3\0", 16)) {
+    constexpr std::size_t kMagic = 16;
+    unsigned char header[20] = {};
+    const std::size_t wanted = std::min<std::uint64_t>(opened.size, sizeof header);
+    if (opened.size < kMagic || std::fread(header, 1, wanted, opened.file.get()) != wanted ||
+        std::memcmp(header, "SQLite format 3\0", kMagic) != 0) {
         return FileText::tr("a biblioteca %1 está danificada ou não é uma biblioteca; ela não foi alterada: tire-a "
                             "do lugar e restaure-a de uma cópia, ou escolha outra biblioteca")
             .arg(path);
     }
+    writeAheadLog = wanted == sizeof header && header[18] == 2 && header[19] == 2;
     return {};
 }
 
@@ -160,7 +167,7 @@ SqliteLibraryFile PrepareSqliteLibraryFile(const QString& path)
                            .arg(path, UserName(info.st_uid));
         return file;
     }
-    if (file.problem = SqliteHeaderProblem(path); !file.problem.isEmpty()) return file;
+    if (file.problem = SqliteHeaderProblem(path, file.writeAheadLog); !file.problem.isEmpty()) return file;
     mode_t mode = info.st_mode & 07777;
     if (file.problem = MakePrivate(path, mode, LibraryPart::Library, file.notices); !file.problem.isEmpty()) {
         return file;

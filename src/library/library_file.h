@@ -19,6 +19,7 @@ struct SqliteLibraryFile {
     QString problem;       // why it cannot be used; nothing else holds then
     QString readOnly;      // why it cannot be written; empty when it can
     bool immutable = false;  // read-only, with no journal to read or make: opened as a fixed file
+    bool writeAheadLog = false;  // already in write-ahead mode, which it keeps
     QStringList notices;   // what was changed, or should be, to keep it private
 };
 

@@ -76,25 +76,9 @@ struct SchemaState {
     QString problem;
 };
 
-SchemaState ReadSchemaState(QSqlDatabase& db, const SchemaTarget& target)
+// The version a readable library_schema table holds, or why it is no good.
+SchemaState VersionState(Statement& read, const SchemaTarget& target)
 {
-    // what: a sentence with the library as %1, the error as %2, the advice as %3.
-    const auto failed = [&](const QString& what, const QSqlError& error) {
-        return SchemaState{0, what.arg(target.where, error.text(), Advice(error, target.dialect, target.folder))};
-    };
-    Statement tables(db, target.dialect == SqlDialect::Sqlite
-                             ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
-                                              " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")
-                             : QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
-    if (!tables.Ok()) return failed(SchemaText::tr("não é possível ler a biblioteca %1: %2; %3"), tables.Error());
-    QStringList names;
-    while (tables.Query().next()) names << tables.Query().value(0).toString();
-    if (!names.contains(QStringLiteral("library_schema"))) {
-        if (names.isEmpty()) return {};
-        return {0, SchemaText::tr("%1 tem outras tabelas e não é uma biblioteca de centrais; não foi alterado").arg(target.where)};
-    }
-    Statement read(db, QStringLiteral("SELECT version FROM library_schema"));
-    if (!read.Ok()) return failed(SchemaText::tr("não é possível ler a versão do esquema da biblioteca %1: %2; %3"), read.Error());
     if (!read.Query().next()) {
         return {0, SchemaText::tr("a biblioteca %1 está danificada: a sua tabela de versões está vazia, então não se "
                                   "sabe qual versão desta ferramenta a criou; ela não foi alterada: restaure-a de "
@@ -118,11 +102,42 @@ SchemaState ReadSchemaState(QSqlDatabase& db, const SchemaTarget& target)
     return {version, {}};
 }
 
+// versionFirst: a library names its version in one row, read at once; the
+// tables are listed only when that fails, to tell a new database from
+// another program's. Inside a PostgreSQL transaction, where a failed
+// statement would end it, they are listed first.
+SchemaState ReadSchemaState(QSqlDatabase& db, const SchemaTarget& target, bool versionFirst)
+{
+    const QString versionSql = QStringLiteral("SELECT version FROM library_schema");
+    if (versionFirst) {
+        Statement read(db, versionSql);
+        if (read.Ok()) return VersionState(read, target);
+    }
+    // what: a sentence with the library as %1, the error as %2, the advice as %3.
+    const auto failed = [&](const QString& what, const QSqlError& error) {
+        return SchemaState{0, what.arg(target.where, error.text(), Advice(error, target.dialect, target.folder))};
+    };
+    Statement tables(db, target.dialect == SqlDialect::Sqlite
+                             ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                                              " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")
+                             : QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
+    if (!tables.Ok()) return failed(SchemaText::tr("não é possível ler a biblioteca %1: %2; %3"), tables.Error());
+    QStringList names;
+    while (tables.Query().next()) names << tables.Query().value(0).toString();
+    if (!names.contains(QStringLiteral("library_schema"))) {
+        if (names.isEmpty()) return {};
+        return {0, SchemaText::tr("%1 tem outras tabelas e não é uma biblioteca de centrais; não foi alterado").arg(target.where)};
+    }
+    Statement read(db, versionSql);
+    if (!read.Ok()) return failed(SchemaText::tr("não é possível ler a versão do esquema da biblioteca %1: %2; %3"), read.Error());
+    return VersionState(read, target);
+}
+
 }  // namespace
 
 QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
 {
-    SchemaState state = ReadSchemaState(db, target);
+    SchemaState state = ReadSchemaState(db, target, /*versionFirst=*/true);
     if (!state.problem.isEmpty() || state.version == kLibrarySchemaVersion) return state.problem;
     if (target.readOnly) {
         return state.version == 0
@@ -153,7 +168,7 @@ QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
         return failed();
     }
     // Another program may have prepared it meanwhile: read again, holding the lock.
-    state = ReadSchemaState(db, target);
+    state = ReadSchemaState(db, target, /*versionFirst=*/false);
     if (!state.problem.isEmpty() || state.version == kLibrarySchemaVersion) return state.problem;
     for (int step = state.version + 1; step <= kLibrarySchemaVersion; ++step) {
         for (const QString& sql : SchemaStep(step, target.dialect)) {

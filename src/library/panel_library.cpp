@@ -82,40 +82,6 @@ QSqlError UseWriteAheadLog(const QSqlDatabase& db)
 
 }  // namespace
 
-QString SnapshotReasonCode(SnapshotReason reason)
-{
-    switch (reason) {
-    case SnapshotReason::Manual: return QStringLiteral("manual");
-    case SnapshotReason::BeforeRestore: return QStringLiteral("before restore");
-    case SnapshotReason::BeforeFirmwareUpdate: return QStringLiteral("before firmware update");
-    case SnapshotReason::Imported: return QStringLiteral("imported");
-    case SnapshotReason::Unknown: break;
-    }
-    return QStringLiteral("unknown");
-}
-
-QString SnapshotReasonShown(SnapshotReason reason)
-{
-    switch (reason) {
-    case SnapshotReason::Manual: return QCoreApplication::translate("SnapshotReason", "manual");
-    case SnapshotReason::BeforeRestore: return QCoreApplication::translate("SnapshotReason", "antes de restaurar");
-    case SnapshotReason::BeforeFirmwareUpdate:
-        return QCoreApplication::translate("SnapshotReason", "antes de atualizar o firmware");
-    case SnapshotReason::Imported: return QCoreApplication::translate("SnapshotReason", "importado");
-    case SnapshotReason::Unknown: break;
-    }
-    return QCoreApplication::translate("SnapshotReason", "desconhecido");
-}
-
-SnapshotReason SnapshotReasonOf(const QString& text)
-{
-    for (SnapshotReason reason : {SnapshotReason::Manual, SnapshotReason::BeforeRestore,
-                                  SnapshotReason::BeforeFirmwareUpdate, SnapshotReason::Imported}) {
-        if (text == SnapshotReasonCode(reason)) return reason;
-    }
-    return SnapshotReason::Unknown;
-}
-
 SnapshotMeta MakeSnapshotMeta(const QString& takenBy, SnapshotReason reason, const QString& note, const QDateTime& now)
 {
     const QString who = takenBy.trimmed();
@@ -228,7 +194,8 @@ LibraryResult<std::unique_ptr<PanelLibrary>> PanelLibrary::Open(const LibraryLoc
             return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(statement.Error()))};
         }
     }
-    if (dialect == SqlDialect::Sqlite && file.readOnly.isEmpty()) {
+    // The mode is kept in the file: set once, when it is new or older.
+    if (dialect == SqlDialect::Sqlite && file.readOnly.isEmpty() && !file.writeAheadLog) {
         if (const QSqlError error = UseWriteAheadLog(db); error.type() != QSqlError::NoError) {
             return Result{{}, LibraryText::tr("não é possível abrir a biblioteca %1: %2").arg(location.text, library->Why(error))};
         }
@@ -303,6 +270,23 @@ LibraryResult<Done> PanelLibrary::RecordSeen(const Identification& panel, const 
         return Fail<Done>(Failure(what, Why(transaction.Error())));
     }
     return {Done{}, {}};
+}
+
+LibraryResult<std::optional<PanelLibrary::SightingRecord>> PanelLibrary::LastSighting(quint32 serial)
+{
+    using Result = LibraryResult<std::optional<SightingRecord>>;
+    Statement select(QSqlDatabase::database(connection_),
+                     QStringLiteral("SELECT model, version, last_seen FROM panels WHERE serial = ?"),
+                     {static_cast<qint64>(serial)});
+    if (!select.Ok()) {
+        return Fail<std::optional<SightingRecord>>(
+            Failure(LibraryText::tr("não é possível ler a central %1").arg(serial), select.Error().text()));
+    }
+    if (!select.Query().next()) return Result{std::optional<SightingRecord>{}, {}};
+    const QSqlQuery& query = select.Query();
+    SightingRecord last{{static_cast<std::uint8_t>(query.value(0).toInt()), static_cast<std::uint8_t>(query.value(1).toInt()), serial},
+                  TimeFrom(query.value(2))};
+    return Result{std::optional<SightingRecord>(std::move(last)), {}};
 }
 
 LibraryResult<SnapshotInfo> PanelLibrary::StoreSnapshot(const PanelBackup& backup, const SnapshotMeta& meta)

@@ -126,6 +126,15 @@ public:
     // A panel identified on a port: created, or its model, version and last
     // seen time brought up to date (never back in time).
     LibraryResult<Done> RecordSeen(const Identification& panel, const QDateTime& when);
+    // The panel as last written down (model, version and when), nothing when
+    // the library has never met it: a read only, so a program that starts
+    // anew each time (the command-line tool) can tell a sighting already
+    // recorded without writing.
+    struct SightingRecord {
+        Identification panel;
+        QDateTime at;
+    };
+    LibraryResult<std::optional<SightingRecord>> LastSighting(quint32 serial);
     // Appends a snapshot of a backup (numbered after the panel's last one).
     // One taken from the panel counts as a sighting of it (RecordSeen); an
     // imported one makes the panel's record when absent but leaves its

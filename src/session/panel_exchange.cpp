@@ -14,36 +14,45 @@ PanelExchange::PanelExchange(PanelSession& session, Options options, QObject* pa
     connect(&session_, &PanelSession::Identified, this, [this](const Identification& identity) {
         if (awaiting_ != Awaiting::Identification) return;
         identity_ = identity;
-        Finish(Outcome::Done);
+        Finish(Outcome::Done, true);
     });
     connect(&session_, &PanelSession::BlockRead, this, [this](const std::vector<std::uint8_t>& block) {
         if (awaiting_ != Awaiting::Block || block.front() != blockId_) return;
         block_ = block;
-        Finish(Outcome::Done);
+        Finish(Outcome::Done, true);
     });
     connect(&session_, &PanelSession::RfRecordReceived, this, [this](const std::vector<std::uint8_t>& record) {
         // A record of any other length is no answer: the request is asked again.
         if (awaiting_ != Awaiting::RfRecord || record.size() != kRfRecordLength) return;
         block_ = record;
-        Finish(Outcome::Done);
+        Finish(Outcome::Done, true);
     });
     connect(&session_, &PanelSession::StatusPageReceived, this, [this](const std::vector<std::uint8_t>& page) {
         if (awaiting_ != Awaiting::StatusPage || page.empty() || page.front() != blockId_) return;
         if (StatusPageLength(blockId_) != page.size()) return;
         block_ = page;
-        Finish(Outcome::Done);
+        Finish(Outcome::Done, true);
     });
     connect(&session_, &PanelSession::ReadRefused, this, [this] {
-        if (awaiting_ == Awaiting::Block || awaiting_ == Awaiting::RfRecord) Finish(Outcome::Refused);
+        if (awaiting_ == Awaiting::Block || awaiting_ == Awaiting::RfRecord) Finish(Outcome::Refused, true);
     });
     connect(&session_, &PanelSession::WriteAccepted, this, [this] {
-        if (awaiting_ == Awaiting::WriteResult) Finish(Outcome::Done);
+        if (awaiting_ == Awaiting::WriteResult) Finish(Outcome::Done, true);
     });
     connect(&session_, &PanelSession::WriteRefused, this, [this] {
-        if (awaiting_ == Awaiting::WriteResult) Finish(Outcome::Refused);
+        if (awaiting_ == Awaiting::WriteResult) Finish(Outcome::Refused, true);
     });
-    connect(&session_, &PanelSession::PortFailed, this, [this] { Finish(Outcome::NoAnswer); });
-    connect(&session_, &PanelSession::PortClosed, this, [this] { Finish(Outcome::NoAnswer); });
+    connect(&session_, &PanelSession::PortFailed, this, &PanelExchange::EndOnPortLoss);
+    connect(&session_, &PanelSession::PortClosed, this, &PanelExchange::EndOnPortLoss);
+    connect(&session_, &PanelSession::FramesDispatched, this, [this] {
+        if (held_) std::exchange(held_, {})();
+    });
+}
+
+void PanelExchange::EndOnPortLoss()
+{
+    if (held_) QTimer::singleShot(0, this, std::exchange(held_, {}));
+    Finish(Outcome::NoAnswer);
 }
 
 void PanelExchange::Start(Awaiting what, std::function<void()> ask, std::function<void(Outcome)> done,
@@ -84,14 +93,19 @@ void PanelExchange::OnTimeout()
     Finish(Outcome::NoAnswer);
 }
 
-void PanelExchange::Finish(Outcome outcome)
+void PanelExchange::Finish(Outcome outcome, bool fromFrame)
 {
     if (awaiting_ == Awaiting::Nothing) return;
     awaiting_ = Awaiting::Nothing;
     timeout_.stop();
-    // Told on the next turn, so a caller that asks again from its callback
-    // never nests inside this answer.
-    QTimer::singleShot(0, this, [done = std::exchange(done_, {}), outcome] { done(outcome); });
+    auto tell = [done = std::exchange(done_, {}), outcome] { done(outcome); };
+    // Either way a caller that asks again from its callback never nests
+    // inside this answer, and no frame read with it answers the next request.
+    if (fromFrame && options_.answerInReadingTurn) {
+        held_ = std::move(tell);
+        return;
+    }
+    QTimer::singleShot(0, this, std::move(tell));
 }
 
 void PanelExchange::Identify(std::function<void(std::optional<Identification>)> done, bool sentOnOpen)

@@ -23,6 +23,13 @@ public:
     struct Options {
         int answerTimeoutMs = 1000;  // per attempt
         int attempts = 3;
+        // An answer is told as soon as the frames read with it are all
+        // raised, in the turn of the event loop that read it, rather than on
+        // a turn of its own. For a program whose callbacks never run an
+        // event loop of their own (the command-line tool): a window's may
+        // (a box), and inside the port's reading that would hold back what
+        // arrives meanwhile.
+        bool answerInReadingTurn = false;
     };
     enum class Outcome { Done, Refused, NoAnswer };
     struct Read {
@@ -64,7 +71,11 @@ private:
     void Start(Awaiting what, std::function<void()> ask, std::function<void(Outcome)> done, bool alreadySent = false);
     void Attempt();
     void OnTimeout();
-    void Finish(Outcome outcome);
+    // fromFrame: the answer came in a frame, while the session reads.
+    void Finish(Outcome outcome, bool fromFrame = false);
+    // The port failed or closed: an answer held for the end of the reading
+    // is told on the next turn, then what was awaited ends unanswered.
+    void EndOnPortLoss();
 
     PanelSession& session_;
     Options options_;
@@ -72,6 +83,7 @@ private:
     Awaiting awaiting_ = Awaiting::Nothing;
     std::function<void()> ask_;
     std::function<void(Outcome)> done_;
+    std::function<void()> held_;  // an answer to tell once the frames read with it are raised
     int attempt_ = 0;
     std::uint8_t blockId_ = 0;  // the block's id, or the status page's code
     std::vector<std::uint8_t> block_;

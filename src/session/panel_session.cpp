@@ -295,6 +295,7 @@ void PanelSession::OnDataAvailable()
         Feed(block.data(), static_cast<std::size_t>(count));
     }
     receiving_ = false;
+    emit FramesDispatched();
 }
 
 void PanelSession::Feed(const std::uint8_t* bytes, std::size_t count)

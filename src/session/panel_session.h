@@ -141,6 +141,9 @@ signals:
     // the long processes take theirs from here.
     void Acknowledged();
     void NegativelyAcknowledged();
+    // Every frame of the bytes read so far has been raised: a request asked
+    // from here cannot take an earlier frame for its answer.
+    void FramesDispatched();
 
 private:
     class Inbound;

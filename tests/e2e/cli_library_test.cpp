@@ -36,6 +36,16 @@ QStringList Reasons(CliBench& bench)
     return reasons;
 }
 
+// What the library holds on disk: the file and its write-ahead log.
+QByteArray LibraryBytes(const CliBench& bench)
+{
+    QByteArray bytes;
+    for (const QString& file : {bench.LibraryPath(), bench.LibraryPath() + "-wal"}) {
+        if (QFile::exists(file)) bytes += ReadAll(file);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class CliLibraryTest : public QObject {
@@ -52,6 +62,9 @@ private slots:
     void oneReadingOfASnapshotReference_data();
     void oneReadingOfASnapshotReference();
     void editsTheCustomerFields();
+    void recordsAPanelSeenOnceAMinuteAcrossRuns();
+    void opensTheLibraryOncePerCommand_data();
+    void opensTheLibraryOncePerCommand();
 };
 
 void CliLibraryTest::keepsBackupsAndRestoresASnapshot()
@@ -269,6 +282,66 @@ void CliLibraryTest::editsTheCustomerFields()
     QCOMPARE(Json(bench.out).value("customer").toString(), QStringLiteral("Padaria\u202e Sol\x1b]0;x\x07"));
     QCOMPARE(bench.Run({"library", "edit", "999", "--customer", "x"}), kBadFile);
     QCOMPARE(bench.Run({"library", "edit", "2024011501"}), kUsage);
+}
+
+// Every run of the tool is a new program: a panel identified again within a
+// minute of its record, with the same model and version, is not written
+// down again; a minute later, or with other firmware, it is.
+void CliLibraryTest::recordsAPanelSeenOnceAMinuteAcrossRuns()
+{
+    CliBench bench;
+    bench.AddPanel(3);
+    // The same panel after a firmware update.
+    bench.AddPanel(4, VirtualPanel::Options{.version = VirtualPanel::kDefaultVersion + 1});
+    struct Run {
+        int second;
+        const char* port;
+        bool written;
+    };
+    const Run runs[] = {{0, "COM3", true},  {30, "COM3", false}, {59, "COM3", false},
+                        {60, "COM3", true}, {61, "COM4", true},  {90, "COM4", false}};
+    const QDateTime start(QDate(2026, 12, 10), QTime(4, 5, 6, 789));
+    QDateTime recorded;
+    int version = 0;
+    for (const Run& run : runs) {
+        const QString at = QStringLiteral("%1 s, %2").arg(run.second).arg(run.port);
+        const QByteArray before = LibraryBytes(bench);
+        bench.SetTime(start.addSecs(run.second));
+        QCOMPARE(bench.Run({"identify", "--port", run.port}), kDone);
+        QVERIFY2((LibraryBytes(bench) != before) == run.written, qPrintable(at));
+        if (run.written) {
+            recorded = start.addSecs(run.second);
+            version = QString(run.port) == "COM3" ? VirtualPanel::kDefaultVersion : VirtualPanel::kDefaultVersion + 1;
+        }
+        QCOMPARE(bench.Run({"library", "show", "2024011501", "--json"}), kDone);
+        const QJsonObject panel = Json(bench.out);
+        QVERIFY2(QDateTime::fromString(panel.value("lastSeen").toString(), Qt::ISODateWithMs) == recorded, qPrintable(at));
+        QVERIFY2(panel.value("version").toInt() == version, qPrintable(at));
+    }
+}
+
+void CliLibraryTest::opensTheLibraryOncePerCommand_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("identify") << QStringList{"identify", "--port", "COM3"};
+    QTest::newRow("backup") << QStringList{"backup", "--port", "COM3", "FILE"};
+    QTest::newRow("restore") << QStringList{"restore", "--port", "COM3", "FILE"};
+}
+
+// Each opening of a library in a folder others may change says so: the
+// notice stands once in what a command says when it opened its library once.
+void CliLibraryTest::opensTheLibraryOncePerCommand()
+{
+    QFETCH(QStringList, command);
+    CliBench bench;
+    VirtualPanel& panel = bench.AddPanel(3);
+    const QString file = bench.Path("a.json");
+    QCOMPARE(bench.Run({"backup", "--port", "COM3", file}), kDone);
+    DivergeThreeBlocks(panel);
+    QVERIFY(QFile::setPermissions(bench.LibraryFolder(), QFileDevice::Permissions(0x7777)));
+    command.replaceInStrings(QStringLiteral("FILE"), file);
+    QCOMPARE(bench.Run(command), kDone);
+    QCOMPARE(bench.err.count("may be changed by other users"), 1);
 }
 
 QTEST_MAIN(CliLibraryTest)

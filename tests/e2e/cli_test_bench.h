@@ -21,9 +21,11 @@
 
 namespace cli_test {
 
+// Fixed unless a test moves it.
 class FixedClock final : public Clock {
 public:
-    QDateTime Now() const override { return QDateTime(QDate(2026, 12, 10), QTime(4, 5, 6, 789)); }
+    QDateTime Now() const override { return now; }
+    QDateTime now{QDate(2026, 12, 10), QTime(4, 5, 6, 789)};
 };
 
 class CliBench {
@@ -39,9 +41,10 @@ public:
     }
     ~CliBench() { panels_.clear(); }
 
-    VirtualPanel& AddPanel(int comNumber, std::uint8_t model = 51)
+    VirtualPanel& AddPanel(int comNumber, std::uint8_t model = 51) { return AddPanel(comNumber, {.model = model}); }
+    VirtualPanel& AddPanel(int comNumber, const VirtualPanel::Options& options)
     {
-        panels_.push_back(std::make_unique<PanelHost>(VirtualPanel::Options{.model = model}));
+        panels_.push_back(std::make_unique<PanelHost>(options));
         ports_->PinInMemory(comNumber, panels_.back()->DevicePath().toStdString());
         return panels_.back()->Panel();
     }
@@ -51,6 +54,9 @@ public:
     // The panel library the tool uses, in a folder of its own so that the
     // files a command writes stand alone in Path().
     QString LibraryPath() const { return libraryDir_.filePath("library.sqlite"); }
+    QString LibraryFolder() const { return libraryDir_.path(); }
+    // The time the tool's clock says from now on.
+    void SetTime(const QDateTime& time) { clock_.now = time; }
 
     int Run(const QStringList& arguments, int answerTimeoutMs = 1000)
     {

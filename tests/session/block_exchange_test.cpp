@@ -1,8 +1,12 @@
 // The awaited exchange the command-line tool runs, against the software
 // panel in memory: an answer, a refusal, a line that stays silent (asked
 // three times), an answer of the wrong length (no answer), and the faults
-// of the line. Only the silent cases wait, for three short time-outs.
+// of the line. Only the silent cases wait, for three short time-outs. Each
+// case runs with answers told on a turn of their own (the window's) and in
+// the turn that read them (the command-line tool's).
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/diagnostics/status_pages.h"
@@ -12,11 +16,15 @@
 namespace session_test {
 namespace {
 
-constexpr PanelExchange::Options kQuick{.answerTimeoutMs = 10, .attempts = 3};
-
 using Outcome = PanelExchange::Outcome;
 
-TEST(BlockExchange, ReadsAndWrites)
+// The parameter: answers told in the turn that read them.
+class BlockExchange : public ::testing::TestWithParam<bool> {
+protected:
+    PanelExchange::Options Quick() const { return {.answerTimeoutMs = 10, .attempts = 3, .answerInReadingTurn = GetParam()}; }
+};
+
+TEST_P(BlockExchange, ReadsAndWrites)
 {
     const struct {
         const char* name;
@@ -45,7 +53,7 @@ TEST(BlockExchange, ReadsAndWrites)
         SessionRig rig;
         ASSERT_TRUE(rig.Connect()) << c.name;
         c.setup(rig.Panel());
-        PanelExchange exchange(rig.session, kQuick);
+        PanelExchange exchange(rig.session, Quick());
         const Bytes before = rig.Panel().Block(2).value_or(Bytes{});
         if (c.write) {
             EXPECT_EQ(exchange.WriteBlock(c.written), c.outcome) << c.name;
@@ -60,11 +68,11 @@ TEST(BlockExchange, ReadsAndWrites)
     }
 }
 
-TEST(BlockExchange, RfRecordsAndIdentification)
+TEST_P(BlockExchange, RfRecordsAndIdentification)
 {
     SessionRig rig({.serial = 99});
     ASSERT_TRUE(rig.Connect());
-    PanelExchange exchange(rig.session, kQuick);
+    PanelExchange exchange(rig.session, Quick());
     sim::RfRecord record{};
     record.fill(7);
     rig.Panel().Rf().SetRecord(2047, record);
@@ -79,11 +87,11 @@ TEST(BlockExchange, RfRecordsAndIdentification)
 // The exchange takes only the answer to its own request: another block read
 // meanwhile (a tab, the library window) is left alone; a status page comes
 // whole; an identification already on its way is not asked for twice.
-TEST(BlockExchange, TakesOnlyItsOwnAnswer)
+TEST_P(BlockExchange, TakesOnlyItsOwnAnswer)
 {
     SessionRig rig;
     ASSERT_TRUE(rig.Connect());
-    PanelExchange exchange(rig.session, kQuick);
+    PanelExchange exchange(rig.session, Quick());
 
     rig.session.ReadBlock(6);  // answered first, while block 2 is awaited
     const PanelExchange::Read block = exchange.ReadBlock(2);
@@ -104,11 +112,11 @@ TEST(BlockExchange, TakesOnlyItsOwnAnswer)
 
 // With the port closed nothing is asked and nothing earlier is taken for
 // an answer.
-TEST(BlockExchange, AClosedPortAnswersNothing)
+TEST_P(BlockExchange, AClosedPortAnswersNothing)
 {
     SessionRig rig;
     ASSERT_TRUE(rig.Connect());
-    PanelExchange exchange(rig.session, kQuick);
+    PanelExchange exchange(rig.session, Quick());
     ASSERT_EQ(exchange.ReadBlock(2).outcome, Outcome::Done);
     rig.session.ClosePort();
     const PanelExchange::Read read = exchange.ReadBlock(2);
@@ -120,16 +128,57 @@ TEST(BlockExchange, AClosedPortAnswersNothing)
 }
 
 // A port that fails or closes mid-exchange ends it at once, unanswered.
-TEST(BlockExchange, APortLostEndsTheExchange)
+TEST_P(BlockExchange, APortLostEndsTheExchange)
 {
     SessionRig rig;
     ASSERT_TRUE(rig.Connect());
     rig.Panel().SetSilent(true);
-    PanelExchange exchange(rig.session, {.answerTimeoutMs = 60000, .attempts = 3});
+    PanelExchange exchange(rig.session, {.answerTimeoutMs = 60000, .attempts = 3, .answerInReadingTurn = GetParam()});
     QMetaObject::invokeMethod(rig.link, [&] { rig.session.ClosePort(); }, Qt::QueuedConnection);
     EXPECT_EQ(exchange.ReadBlock(2).outcome, Outcome::NoAnswer);
     EXPECT_EQ(rig.Received(CommandCode::ReadBlockCommand), 1u);
 }
+
+// An answer that came twice in one reading answers one request: the request
+// asked from the first one's callback waits for an answer of its own (here
+// none: the panel is silent).
+TEST_P(BlockExchange, AnAnswerReadTwiceAnswersOnce)
+{
+    SessionRig rig;
+    ASSERT_TRUE(rig.Connect());
+    Bytes answer;
+    rig.Panel().SetFrameObserver([&](VirtualPanel::Direction direction, const Bytes& frame) {
+        if (direction == VirtualPanel::Direction::ToTool) answer = frame;
+    });
+    PanelExchange exchange(rig.session, Quick());
+    ASSERT_EQ(exchange.ReadBlock(2).outcome, Outcome::Done);
+    ASSERT_FALSE(answer.empty());
+    rig.Panel().SetSilent(true);
+    std::optional<PanelExchange::Read> first;
+    std::optional<PanelExchange::Read> second;
+    QEventLoop loop;
+    exchange.ReadBlock(2, [&](PanelExchange::Read read) {
+        first = read;
+        exchange.ReadBlock(2, [&](PanelExchange::Read again) {
+            second = again;
+            loop.quit();
+        });
+    });
+    Bytes twice = answer;
+    twice.insert(twice.end(), answer.begin(), answer.end());
+    rig.link->Deliver(twice);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // bounds a fault that never ends
+    loop.exec();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->outcome, Outcome::Done);
+    EXPECT_EQ(second->outcome, Outcome::NoAnswer);
+    EXPECT_EQ(rig.Received(CommandCode::ReadBlockCommand), 5u);  // 1, 1, then the second three times
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnOfTheAnswer, BlockExchange, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("InTheReadingTurn") : std::string("OnATurnOfItsOwn");
+                         });
 
 }  // namespace
 }  // namespace session_test
