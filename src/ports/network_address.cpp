@@ -98,10 +98,15 @@ AddressParse Problem(AddressProblem problem) { return {std::nullopt, problem}; }
 
 std::string NetworkAddress::Text() const
 {
+    // Appended piece by piece: GCC 12 misjudges a concatenation here at -O2.
     std::string text(scheme == Scheme::Rfc2217 ? "rfc2217" : "socket");
     text += kSeparator;
-    text += host.find(':') != std::string::npos ? "[" + host + "]" : host;
-    text += ":" + std::to_string(port);
+    const bool bracketed = host.find(':') != std::string::npos;
+    if (bracketed) text += '[';
+    text += host;
+    if (bracketed) text += ']';
+    text += ':';
+    text += std::to_string(port);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "core/telnet/rfc2217_client.h"
 
+#include <initializer_list>
+
 #include "core/bytes/big_endian.h"
 #include "core/text/core_text.h"
 
@@ -9,17 +11,21 @@ namespace {
 
 constexpr std::size_t Index(Rfc2217Client::Setting setting) { return static_cast<std::size_t>(setting); }
 
-void PutCommand(std::vector<std::uint8_t>& out, std::uint8_t verb, std::uint8_t option)
+// Byte by byte: GCC 12 misjudges an inserted initializer list at -O2 as
+// writing out of bounds, and the build stays free of warnings.
+void Put(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes)
 {
-    out.insert(out.end(), {kIac, verb, option});
+    for (std::uint8_t byte : bytes) out.push_back(byte);
 }
+
+void PutCommand(std::vector<std::uint8_t>& out, std::uint8_t verb, std::uint8_t option) { Put(out, {kIac, verb, option}); }
 
 // IAC SB COM-PORT-OPTION command value... IAC SE, the value's 0xFF doubled.
 void PutSetting(std::vector<std::uint8_t>& out, std::uint8_t command, const std::uint8_t* value, std::size_t size)
 {
-    out.insert(out.end(), {kIac, kSb, kComPortOption, command});
+    Put(out, {kIac, kSb, kComPortOption, command});
     Rfc2217Client::Escape(value, size, out);
-    out.insert(out.end(), {kIac, kSe});
+    Put(out, {kIac, kSe});
 }
 
 }  // namespace
