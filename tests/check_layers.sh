@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes across a forbidden edge. A folder
 # says what its files may include:
-#   core     core
-#   ports    core, ports
-#   sim      ports, sim, core/text     (never the tool's own protocol code;
-#                                      its messages are translated as the core's)
+#   text     text                      (the texts a person reads; below all)
+#   core     text, core
+#   ports    text, core, ports
+#   sim      text, ports, sim          (never the tool's own protocol code)
 #   session  core, ports, session     (Qt Core and Serial Port, no widgets)
+# (and every layer above the core may say its texts through text)
 #   jobs     core, ports, session, library, jobs (Qt Core, no widgets)
 #   ui       core, ports, session, library, jobs, ui
 #   library  core, library             (Qt Core and SQL, no widgets, never a panel)
@@ -18,17 +19,18 @@ src=${1:?usage: check_layers.sh SRC_DIR}
 cd "$src" || exit 2
 
 declare -A allowed=(
-  [core]="core"
-  [ports]="core ports"
-  [sim]="ports sim"
-  [session]="core ports session"
-  [library]="core library"
-  [jobs]="core ports session library jobs"
-  [ui]="core ports session library jobs ui"
-  [cli]="core ports session library jobs cli"
-  [app]="core ports sim session library jobs ui cli app"
+  [text]="text"
+  [core]="text core"
+  [ports]="text core ports"
+  [sim]="text ports sim"
+  [session]="text core ports session"
+  [library]="text core library"
+  [jobs]="text core ports session library jobs"
+  [ui]="text core ports session library jobs ui"
+  [cli]="text core ports session library jobs cli"
+  [app]="text core ports sim session library jobs ui cli app"
 )
-pure="core ports sim"
+pure="text core ports sim"
 # Headers of Qt modules the session may not use.
 widget_headers='<Q(Widget|Dialog|MainWindow|Application|MessageBox|FileDialog|Label|PushButton|LineEdit|ComboBox|TabWidget|Menu|Action|Layout|[HV]BoxLayout|GridLayout|Palette)>|<QtWidgets'
 
@@ -38,7 +40,6 @@ for layer in "${!allowed[@]}"; do
   while IFS= read -r -d '' file; do
     while IFS= read -r line; do
       target=${line#*\"}
-      [ "$layer" = sim ] && [[ $target == core/text/* ]] && continue
       target=${target%%/*}
       case " ${allowed[$layer]} " in
         *" $target "*) ;;
@@ -67,7 +68,6 @@ for dir in */; do
   [ -n "${allowed[$dir]+x}" ] || { echo "src/$dir: not a known layer"; status=1; }
 done
 # Inside core the folders have an order too, lowest first:
-#   text                  texts a person reads, and their translator
 #   bytes, files          byte helpers; files written whole or not at all
 #   panel                 what a panel is: identity, models, blocks
 #   link, config          the frame and its traffic; the block codecs
@@ -76,16 +76,15 @@ done
 # A folder includes its own and those it names below; the link never
 # includes the codecs, nor the codecs the link.
 declare -A core_allowed=(
-  [text]="text"
-  [bytes]="text bytes"
-  [files]="text files"
-  [panel]="text bytes panel"
-  [link]="text bytes panel link"
-  [config]="text bytes panel config"
-  [rf]="text bytes panel link config rf"
-  [firmware]="text bytes files panel link firmware"
-  [diagnostics]="text bytes files panel link config diagnostics"
-  [telnet]="text bytes telnet"
+  [bytes]="bytes"
+  [files]="files"
+  [panel]="bytes panel"
+  [link]="bytes panel link"
+  [config]="bytes panel config"
+  [rf]="bytes panel link config rf"
+  [firmware]="bytes files panel link firmware"
+  [diagnostics]="bytes files panel link config diagnostics"
+  [telnet]="bytes telnet"
 )
 if [ -d core ]; then
   for dir in core/*/; do

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 
 std::optional<Language> LanguageFromCode(const QString& code)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 #include "ports/com_names.h"
 
 using ports_internal::ComName;

@@ -21,7 +21,7 @@
 #include <sys/ioctl.h>
 #endif
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 #include "ports/com_names.h"
 #include "ports/port_path.h"
 

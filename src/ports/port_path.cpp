@@ -6,7 +6,7 @@
 #include <unistd.h>
 #endif
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 std::optional<NotAPort> WhyNotAPort(const std::string& path, bool askTerminal)
 {

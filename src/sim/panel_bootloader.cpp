@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 #include "sim/panel_frame.h"
 
 namespace sim {

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "ports/port_catalogue.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 #include "sim/panel_trace.h"
 
 namespace {

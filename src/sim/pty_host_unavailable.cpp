@@ -2,7 +2,7 @@
 // sit behind a serial device: Open fails and says why, so the demo reports
 // that its panel did not start and the rest of the tool works on.
 #include "sim/pty_host.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 std::unique_ptr<PtyHost> PtyHost::Open(VirtualPanel&, const std::filesystem::path&, int, std::string* error)
 {

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 #include "ports/port_catalogue.h"
 #include "sim/panel_trace.h"
 #include "sim/pty_host.h"

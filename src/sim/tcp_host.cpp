@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "core/panel/block_table.h"
 #include "core/panel/model_capabilities.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 inline constexpr std::size_t kActuatorOutputCount = kMaxActuatorOutputs;
 // The items of an output's type list, in the order their indexes travel.

@@ -16,7 +16,7 @@
 #include "core/config/safe_blocks.h"
 #include "core/config/sensor_blocks.h"
 #include "core/panel/block_table.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

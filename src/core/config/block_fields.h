@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 struct BlockField {
     std::string caption;  // as labelled in the window, without its colon

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 // ---- Block 39 ----
 inline constexpr int kKeypadAddressCount = 8;  // "Teclado 1" to "Teclado 8"

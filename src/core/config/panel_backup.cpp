@@ -6,7 +6,7 @@
 #include "core/config/network_blocks.h"
 #include "core/panel/block_table.h"
 #include "core/panel/model_capabilities.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/panel/model_capabilities.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 inline constexpr std::size_t kWiredSensorCount = kMaxWiredSensors;
 // The items of a sensor's type list, in the order their indexes travel.

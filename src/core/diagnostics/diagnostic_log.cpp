@@ -12,7 +12,7 @@
 #include "core/diagnostics/status_pages.h"
 #include "core/files/safe_file.h"
 #include "core/files/utf8_path.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/bytes/big_endian.h"
 #include "core/diagnostics/status_fields.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

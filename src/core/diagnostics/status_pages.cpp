@@ -9,7 +9,7 @@
 #include "core/diagnostics/status_fields.h"
 #include "core/panel/date_text.h"
 #include "core/panel/device_identity.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

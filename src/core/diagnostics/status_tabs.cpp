@@ -1,7 +1,7 @@
 #include "core/diagnostics/status_tabs.h"
 
 #include "core/diagnostics/modem_pages.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

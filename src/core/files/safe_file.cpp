@@ -11,7 +11,7 @@
 
 #include "core/files/file_refusals.h"
 #include "core/files/utf8_path.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 FileContents ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
 {

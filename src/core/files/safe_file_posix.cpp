@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "core/files/file_refusals.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "core/files/file_refusals.h"
 #include "core/files/utf8_path.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

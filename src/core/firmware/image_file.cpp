@@ -7,7 +7,7 @@
 #include "core/panel/date_text.h"
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/bytes/big_endian.h"
 #include "core/firmware/image_file.h"
 #include "core/link/commands.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 #include "core/link/outgoing.h"
 #include "core/panel/text_colour.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 class FirmwareImage;
 

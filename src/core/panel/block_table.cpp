@@ -1,6 +1,6 @@
 #include "core/panel/block_table.h"
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/bytes/big_endian.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/config/integer_text.h"
 #include "core/link/commands.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 const std::array<const char*, 3> kSensorKindItems = {
     CORE_TEXT_NOOP("RfSensors", "Sensor PIR (presença)"),

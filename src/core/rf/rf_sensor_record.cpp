@@ -1,7 +1,7 @@
 #include "core/rf/rf_sensor_record.h"
 
 #include "core/bytes/big_endian.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 const std::array<const char*, kButtonFunctionCount> kButtonFunctionItems = {
     CORE_TEXT_NOOP("RfSensors", "ARMAR"),

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "core/bytes/big_endian.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 using namespace telnet;
 

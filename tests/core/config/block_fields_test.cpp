@@ -9,7 +9,7 @@
 #include "core/config/panel_backup.h"
 #include "core/config/panel_rules_blocks.h"
 #include "core/config/restore_plan.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/diagnostics/modem_pages.h"
 #include "core/diagnostics/status_test_support.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

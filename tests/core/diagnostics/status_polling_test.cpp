@@ -7,7 +7,7 @@
 
 #include "core/diagnostics/arm_request.h"
 #include "core/diagnostics/status_tabs.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 #include <gtest/gtest.h>
 

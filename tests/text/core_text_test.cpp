@@ -1,4 +1,4 @@
-#include "core/text/core_text.h"
+#include "text/core_text.h"
 
 #include <gtest/gtest.h>
 
