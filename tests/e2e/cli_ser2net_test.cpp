@@ -81,7 +81,7 @@ void CliSer2netTest::identifiesAndShowsTheStatusOverBothSchemes()
         QCOMPARE(identity.value("port").toString(), port);
         QCOMPARE(identity.value("panel").toObject().value("model").toInt(), 51);
         QCOMPARE(bench.Run({"status", "--page", "central-alarme", "--port", port}), kDone);
-        QVERIFY2(bench.out.contains("Número serial: 2024011501"), qPrintable(bench.out + bench.err));
+        QVERIFY2(bench.out.contains("Serial number: 2024011501"), qPrintable(bench.out + bench.err));
     }
 }
 
