@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/config/block_fields.h"
 #include "core/config/panel_backup.h"
 #include "core/config/panel_rules_blocks.h"
 #include "core/config/restore_plan.h"
-#include "text/core_text.h"
+#include "text/stand_in_catalogue.h"
 
 namespace {
 
@@ -74,55 +76,38 @@ TEST(BlockFields, ChoicesReadAsTheirItems)
     EXPECT_EQ(DecodeBlockFields(sensors)->front(), (BlockField{"Tipo sensor 1", "VIBRACAO"}));
 }
 
-// A stand-in catalogue: a few captions, numbered ones by their pattern.
-std::string EnglishCaption(const char* context, const char* source)
-{
-    const std::string text(source);
-    if (std::string(context) != "BlockFields") return text;
-    if (text == "Senha da rede") return "Network password";
-    if (text == "Numero IP %1") return "IP address %1";
-    if (text == "Regra sensor %1 (central armada)") return "Sensor %1 rule (panel armed)";
-    if (text == "Partição teclado %1") return "Keypad %1 partition";
-    return text;
-}
-
 // The fields keep the source words (the backup file stores them); a caption
 // is put in the user's language only where it is shown, the number of a
 // numbered one moved where the translation puts it.
 TEST(BlockFields, CaptionsAreTranslatedWhereShownOnly)
 {
-    SetTextTranslator(&EnglishCaption);
-    const auto servers = DecodeBlockFields(kServers);
-    struct Case {
-        const char* caption;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"Senha da rede", "Network password"},
-        {"Numero IP 4", "IP address 4"},
-        {"Regra sensor 12 (central armada)", "Sensor 12 rule (panel armed)"},
-        {"Partição teclado 2", "Keypad 2 partition"},
-        {"Tempo de repouso", "Tempo de repouso"},  // no translation: the source
-        {"Numero Porta 1", "Numero Porta 1"},      // nor for its pattern
-        {"2 Numero IP", "2 Numero IP"},            // a number that is no caption's
-        {"", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ShownCaption(c.caption), c.shown) << c.caption;
-    SetTextTranslator(nullptr);
+    // A few captions, numbered ones by their pattern.
+    std::optional<std::vector<BlockField>> servers;
+    {
+        const StandInCatalogue english{{"BlockFields", "Senha da rede", "Network password"},
+                                       {"BlockFields", "Numero IP %1", "IP address %1"},
+                                       {"BlockFields", "Regra sensor %1 (central armada)", "Sensor %1 rule (panel armed)"},
+                                       {"BlockFields", "Partição teclado %1", "Keypad %1 partition"}};
+        servers = DecodeBlockFields(kServers);
+        struct Case {
+            const char* caption;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"Senha da rede", "Network password"},
+            {"Numero IP 4", "IP address 4"},
+            {"Regra sensor 12 (central armada)", "Sensor 12 rule (panel armed)"},
+            {"Partição teclado 2", "Keypad 2 partition"},
+            {"Tempo de repouso", "Tempo de repouso"},  // no translation: the source
+            {"Numero Porta 1", "Numero Porta 1"},      // nor for its pattern
+            {"2 Numero IP", "2 Numero IP"},            // a number that is no caption's
+            {"", ""},
+        };
+        for (const Case& c : cases) EXPECT_EQ(ShownCaption(c.caption), c.shown) << c.caption;
+    }
     ASSERT_TRUE(servers);
     EXPECT_EQ((*servers)[0].caption, "Numero IP 1");
     EXPECT_EQ(ShownCaption("Senha da rede"), "Senha da rede");
-}
-
-// A stand-in catalogue of values: the same word in two contexts.
-std::string EnglishWord(const char* context, const char* source)
-{
-    const std::string where(context);
-    const std::string text(source);
-    if (where == "BlockFields" && text == "Não") return "No";
-    if (where == "BlockFields" && text == "Teclado %1") return "Keypad %1";
-    if (where == "ConfigChoices" && text == "VIBRACAO") return "VIBRATION";
-    return text;
 }
 
 // The tool's own words are shown in the user's language; the panel's own
@@ -134,7 +119,10 @@ TEST(BlockFields, OnlyTheToolsWordsAreTranslatedWhereShown)
     sensors[1] = 14;
     const Bytes keypad{39, 1};
     const Bytes wifi{6, 3, 'S', 'i', 'm', 3, 'S', 'i', 'm'};
-    SetTextTranslator(&EnglishWord);
+    // The same word in two contexts, and a numbered one.
+    const StandInCatalogue english{{"BlockFields", "Não", "No"},
+                                   {"BlockFields", "Teclado %1", "Keypad %1"},
+                                   {"ConfigChoices", "VIBRACAO", "VIBRATION"}};
     const auto sensor = DecodeBlockFields(sensors);
     const auto address = DecodeBlockFields(keypad);
     const auto network = DecodeBlockFields(wifi);
@@ -147,7 +135,6 @@ TEST(BlockFields, OnlyTheToolsWordsAreTranslatedWhereShown)
     Bytes disabled = sensors;
     disabled[1] = 0;
     const std::vector<FieldChange> changes = CompareBlock(sensors, disabled);
-    SetTextTranslator(nullptr);
     EXPECT_EQ(shown, (std::vector<std::string>{"VIBRATION", "No", "Keypad 2", "Sim", "••••••••", "Sim"}));
     EXPECT_EQ((*sensor)[0].value, "VIBRACAO");  // what the backup file stores
     ASSERT_FALSE(changes.empty());

@@ -4,7 +4,7 @@
 
 #include "core/diagnostics/modem_pages.h"
 #include "core/diagnostics/status_test_support.h"
-#include "text/core_text.h"
+#include "text/stand_in_catalogue.h"
 
 namespace {
 
@@ -108,25 +108,16 @@ TEST(UtcDateText, CalendarInUtcWithTheStatusBarNames)
     for (const auto& c : cases) EXPECT_EQ(UtcDateText(c.timestamp), c.text) << c.timestamp;
 }
 
-// A stand-in catalogue: English names and order for the dates only.
-std::string EnglishDates(const char* context, const char* source)
-{
-    const std::string text(source);
-    if (std::string(context) != "Dates") return text;
-    if (text == "Quarta") return "Wednesday";
-    if (text == "Dezembro") return "December";
-    if (text == "%1 %2 de %3 de %4  -  %5") return "%1, %3 %2, %4  -  %5";
-    return text;
-}
-
 // The panel's clock is shown in the language spoken; what scripts read of
 // it (the label's text) stays the tool's own words.
 TEST(UtcDateText, ShownInTheLanguageSpokenReadTheSameByScripts)
 {
-    SetTextTranslator(&EnglishDates);
+    // English names and order, for the dates only.
+    const StandInCatalogue english{{"Dates", "Quarta", "Wednesday"},
+                                   {"Dates", "Dezembro", "December"},
+                                   {"Dates", "%1 %2 de %3 de %4  -  %5", "%1, %3 %2, %4  -  %5"}};
     const LabelUpdate update = UtcDateUpdate("LabelStatusAba1_12", 0x6579D28A);
     const std::string shown = ShownLabelText(update);
-    SetTextTranslator(nullptr);
     EXPECT_EQ(shown, "Wednesday, December 13, 2023  -  15:49:30  GMT\n");
     EXPECT_EQ(update.text, "Quarta 13 de Dezembro de 2023  -  15:49:30  GMT\n");
     // Any other label: its text through the catalogue of the status values.

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/diagnostics/arm_request.h"
 #include "core/diagnostics/status_tabs.h"
-#include "text/core_text.h"
+#include "text/stand_in_catalogue.h"
 
 namespace {
 
@@ -112,15 +111,8 @@ TEST(StatusTabs, EveryTabWithFieldsPollsAndNoOtherDoes)
 // puts it; scripts keep the Portuguese caption as written.
 TEST(StatusTabs, CaptionsAreShownTranslatedAndKeptAsWritten)
 {
-    SetTextTranslator([](const char* context, const char* source) {
-        if (std::strcmp(context, kStatusFieldsContext) == 0 && std::strcmp(source, "Temperatura S%1:") == 0) {
-            return std::string("Sensor %1 temperature:");
-        }
-        if (std::strcmp(context, kStatusTabsContext) == 0 && std::strcmp(source, "Temperatura") == 0) {
-            return std::string("Temperature");
-        }
-        return std::string(source);
-    });
+    const StandInCatalogue english{{kStatusFieldsContext, "Temperatura S%1:", "Sensor %1 temperature:"},
+                                   {kStatusTabsContext, "Temperatura", "Temperature"}};
     const StatusTab& temperatures = StatusTabs()[6];
     const StatusField& third = temperatures.fields[4];
     EXPECT_EQ(ShownCaption(temperatures), "Temperature");
@@ -129,7 +121,6 @@ TEST(StatusTabs, CaptionsAreShownTranslatedAndKeptAsWritten)
     EXPECT_EQ(temperatures.caption, "Temperatura");
     EXPECT_EQ(third.caption, "Temperatura S3:");
     EXPECT_EQ(ShownCaption(StatusTabs()[0].fields[11]), "");  // the date, shown without a caption
-    SetTextTranslator(nullptr);
 }
 
 TEST(ArmRequest, CommandThenCodeAsSixteenBitsThenPartition)

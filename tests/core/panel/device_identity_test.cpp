@@ -1,6 +1,6 @@
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "text/core_text.h"
+#include "text/stand_in_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -93,28 +93,20 @@ TEST(IdentificationText, StatusBarTextWithUnsignedSerial)
     }
 }
 
-// A stand-in catalogue that puts the status bar's words in English, and
-// moves the serial first to show the arguments follow their numbers.
-std::string English(const char* context, const char* source)
-{
-    const std::string text(source);
-    if (std::string(context) != "PanelIdentity") return text;
-    if (text == "Modelo: %1  -  Versão: %2  -  Serial: %3") return "Serial %3: model %1, version %2";
-    if (text == "Erro Modelo") return "Unknown model";
-    if (text == "teste") return "test";
-    return text;
-}
-
 // The status bar speaks the user's language; the names the backup file and
 // the command-line tool's JSON carry stay as written.
+// The stand-in catalogue moves the serial first, to show the arguments
+// follow their numbers.
 TEST(IdentificationText, TranslatedForTheStatusBarOnly)
 {
-    SetTextTranslator(&English);
+    const StandInCatalogue english{
+        {"PanelIdentity", "Modelo: %1  -  Versão: %2  -  Serial: %3", "Serial %3: model %1, version %2"},
+        {"PanelIdentity", "Erro Modelo", "Unknown model"},
+        {"PanelIdentity", "teste", "test"}};
     const Identification unknown{0, 0x13, 7};
     const std::string shown = IdentificationText(unknown);
     const std::string model = ModelDisplayName(0);
     const std::string version = VersionText(0x13);
-    SetTextTranslator(nullptr);
     EXPECT_EQ(shown, "Serial 7: model Unknown model, version V1.03 - (test)");
     EXPECT_EQ(model, "Erro Modelo");
     EXPECT_EQ(version, "V1.03 - (teste)");
