@@ -115,6 +115,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     CliEnvironment environment{ports, clock, outStream, errStream, false};
     environment.defaultLibrary = dir.filePath("library.sqlite");
+    // As the program notes them, in a runtime folder of the bench's own.
+    environment.sightingNotes = std::filesystem::path(dir.filePath("run").toStdString()) / "seen";
     const QString file = dir.filePath("panel.json");
     const std::vector<uint8_t> writable{1, 2, 3, 6, 17, 23, 24, 25, 26, 38, 39, 40, 41, 42};
     std::vector<std::vector<uint8_t>> original;

@@ -44,5 +44,6 @@ int main(int argc, char* argv[])
     SystemPortCatalogue ports;
     SystemClock clock;
     CliEnvironment environment{ports, clock, out, err, ::isatty(STDERR_FILENO) == 1};
+    if (const auto runtime = ToolRuntimeFolder(); !runtime.empty()) environment.sightingNotes = runtime / "seen";
     return RunCli(arguments, environment);
 }

@@ -1,14 +1,32 @@
 #include "cli/cli_library_access.h"
 
+#include <algorithm>
+
 #include "cli/cli_output.h"
 #include "cli/terminal_text.h"
 #include "jobs/seen_recorder.h"
+#include "jobs/sighting_note.h"
 #include "library/panel_library.h"
 #include "session/clock.h"
 
 CliLibraryAccess::CliLibraryAccess(CliOutput& output) : output_(output) {}
 
-CliLibraryAccess::~CliLibraryAccess() = default;
+CliLibraryAccess::~CliLibraryAccess()
+{
+    if (!seen_ || library_->Location().kind != LibraryLocation::Kind::Sqlite) return;
+    std::vector<PanelSighting> known = seen_->Held();
+    // A command that met no panel (a library command) leaves the note as it is.
+    if (known.empty()) return;
+    for (const PanelSighting& noted : noted_.value_or(std::vector<PanelSighting>{})) {
+        const bool newer = std::none_of(known.begin(), known.end(),
+                                        [&](const PanelSighting& held) { return held.panel.serial == noted.panel.serial; });
+        if (newer) known.push_back(noted);
+    }
+    const QString file = library_->Location().sqlitePath;
+    seen_.reset();
+    library_.reset();  // closed: the file as the next command finds it
+    SightingNote(output_.Env().sightingNotes, file).Write(known, output_.Env().clock.Now());
+}
 
 bool CliLibraryAccess::LibraryWanted() const { return !output_.IsSet("no-library"); }
 
@@ -16,7 +34,21 @@ void CliLibraryAccess::Sighted(const Identification& panel)
 {
     sighted_ = panel;
     if (seen_) seen_->Record(panel);
-    else if (LibraryWanted() && libraryError_.isEmpty()) Library();
+    else if (LibraryWanted() && libraryError_.isEmpty() && !NotedAsCurrent(panel)) Library();
+}
+
+bool CliLibraryAccess::NotedAsCurrent(const Identification& panel)
+{
+    if (!noted_) {
+        const LocationParse location = ChosenLibrary();
+        const bool sqlite = location.location && location.location->kind == LibraryLocation::Kind::Sqlite;
+        noted_ = sqlite ? SightingNote(output_.Env().sightingNotes, location.location->sqlitePath).Read()
+                        : std::vector<PanelSighting>{};
+    }
+    const QDateTime now = output_.Env().clock.Now();
+    return std::any_of(noted_->begin(), noted_->end(), [&](const PanelSighting& noted) {
+        return noted.panel.serial == panel.serial && SightingIsCurrent(noted, panel, now);
+    });
 }
 
 LocationParse CliLibraryAccess::ChosenLibrary() const

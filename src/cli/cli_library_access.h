@@ -8,13 +8,13 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/panel/device_identity.h"
+#include "jobs/seen_recorder.h"
 #include "library/library_location.h"
 
 class CliOutput;
-class PanelLibrary;
-class SeenRecorder;
 struct PanelBackup;
 struct SnapshotMeta;
 enum class SnapshotReason;
@@ -47,12 +47,18 @@ public:
     // A snapshot the library could not keep: why, and how to go on without.
     QString KeepFailureText(const QString& error) const;
     // A panel identified on the port: the library remembers every panel met
-    // (opened now when wanted; one that cannot be opened stops nothing here,
-    // the commands that store say so).
+    // (opened now when wanted, unless an earlier command noted it recorded
+    // within the minute; one that cannot be opened stops nothing here, the
+    // commands that store say so).
     void Sighted(const Identification& panel);
 
 private:
     LocationParse ChosenLibrary() const;
+    // Whether an earlier command noted the panel recorded within the minute
+    // in the library this one uses, unchanged since.
+    bool NotedAsCurrent(const Identification& panel);
+
+    std::optional<std::vector<PanelSighting>> noted_;  // read on first use
 
     CliOutput& output_;
     std::unique_ptr<PanelLibrary> library_;

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <filesystem>
 
 class Clock;
 class SystemPortCatalogue;
@@ -38,6 +39,10 @@ struct CliEnvironment {
     // the polling's tick. Tests shorten both.
     int enrolTickMs = 500;
     int statusPollMs = 250;
+    // Where the panels a library holds as seen within the minute are noted
+    // between commands, so an identification need not open the library to
+    // tell (the program: the user's runtime folder). Empty: nothing noted.
+    std::filesystem::path sightingNotes{};
 };
 
 // Runs one command line (arguments without the program name); returns the

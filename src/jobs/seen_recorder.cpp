@@ -10,6 +10,13 @@ constexpr qint64 kRecordEverySeconds = 60;
 
 }  // namespace
 
+bool SightingIsCurrent(const PanelSighting& held, const Identification& panel, const QDateTime& now)
+{
+    const bool same = held.panel.model == panel.model && held.panel.version == panel.version;
+    const qint64 since = held.at.secsTo(now);
+    return same && held.at.isValid() && since >= 0 && since < kRecordEverySeconds;
+}
+
 bool SeenRecorder::Record(const Identification& panel)
 {
     if (!IsSupportedPanelModel(panel.model)) return false;
@@ -22,18 +29,22 @@ bool SeenRecorder::Record(const Identification& panel)
         // written to as before, and says why there.
         const auto stored = library_.LastSighting(panel.serial);
         if (stored.Ok() && stored.value->has_value()) {
-            const PanelLibrary::SightingRecord& found = **stored.value;
-            last = written_.emplace(panel.serial, Sighting{found.panel, found.at}).first;
+            last = written_.emplace(panel.serial, Sighting{**stored.value, true}).first;
         }
     }
-    if (last != written_.end()) {
-        const Sighting& seen = last->second;
-        const bool same = seen.panel.model == panel.model && seen.panel.version == panel.version;
-        // A clock set back counts as time passed: the record stays current.
-        const qint64 since = seen.at.secsTo(now);
-        if (same && since >= 0 && since < kRecordEverySeconds) return false;
-    }
+    if (last != written_.end() && SightingIsCurrent(last->second.seen, panel, now)) return false;
     // A library that fails is asked again a minute later, not every second.
-    written_[panel.serial] = {panel, now};
-    return library_.RecordSeen(panel, now).Ok();
+    Sighting& asked = written_[panel.serial];
+    asked = {{panel, now}, false};
+    asked.held = library_.RecordSeen(panel, now).Ok();
+    return asked.held;
+}
+
+std::vector<PanelSighting> SeenRecorder::Held() const
+{
+    std::vector<PanelSighting> held;
+    for (const auto& [serial, sighting] : written_) {
+        if (sighting.held) held.push_back(sighting.seen);
+    }
+    return held;
 }

@@ -9,11 +9,20 @@
 
 #include <QDateTime>
 #include <map>
+#include <vector>
 
 #include "core/panel/device_identity.h"
+#include "library/panel_library.h"
 
 class Clock;
-class PanelLibrary;
+
+// A panel as a library holds it seen, and when.
+using PanelSighting = PanelLibrary::SightingRecord;
+
+// Whether a panel identified now needs no new record: the one held is of the
+// same model and version and less than a minute old. A clock set back counts
+// as time passed.
+bool SightingIsCurrent(const PanelSighting& held, const Identification& panel, const QDateTime& now);
 
 class SeenRecorder {
 public:
@@ -21,11 +30,14 @@ public:
 
     // True when the library wrote the sighting down now.
     bool Record(const Identification& panel);
+    // The sightings the library is known to hold: read from it, or written
+    // to it by this recorder (one that failed is not among them).
+    std::vector<PanelSighting> Held() const;
 
 private:
     struct Sighting {
-        Identification panel;
-        QDateTime at;
+        PanelSighting seen;
+        bool held;  // in the library, not only asked for
     };
     PanelLibrary& library_;
     const Clock& clock_;

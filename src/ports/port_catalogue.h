@@ -100,10 +100,18 @@ private:
     ReasonSink sink_;
 };
 
-// $XDG_RUNTIME_DIR/quorvel/ports, or /tmp/quorvel-<uid>/ports when unset.
+// The user's own folder for what the tool's programs share while the user's
+// session lasts: $XDG_RUNTIME_DIR/quorvel, or /tmp/quorvel-<uid> when unset.
+// Empty where there is none (Windows).
+std::filesystem::path ToolRuntimeFolder();
+// ToolRuntimeFolder()/ports.
 std::filesystem::path DefaultPortFolder();
+// Makes a folder and those above it that are missing, private (0700) to the
+// user; true when it exists. Nothing on Windows.
+bool MakePrivateFolder(const std::filesystem::path& folder);
 
-// Why a port folder must not be trusted, or nothing when it may: the folder
+// Why a port folder (or any private folder of the tool's) must not be
+// trusted, or nothing when it may: the folder
 // and the folder holding it, where they exist, must be real folders (not
 // links), owned by the user and writable by no one else. A folder that does
 // not exist yet is no problem: it holds nothing.

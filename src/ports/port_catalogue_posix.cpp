@@ -192,19 +192,6 @@ bool IsEmptyUartSlot(int fd, const std::string& devicePath)
 }
 #endif
 
-// Creates each missing directory of the path private to the user: the port
-// folder decides which device a number reaches, so others must not write there.
-bool MakePrivateFolder(const fs::path& folder)
-{
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) return true;
-    if (folder.has_parent_path() && folder.parent_path() != folder) {
-        if (!MakePrivateFolder(folder.parent_path())) return false;
-    }
-    if (mkdir(folder.c_str(), 0700) == 0) return true;
-    return errno == EEXIST && fs::is_directory(folder, ec);
-}
-
 }  // namespace
 
 bool IsDevicePresent(const std::string& devicePath)
@@ -247,11 +234,26 @@ std::optional<std::string> PortFolderProblem(const fs::path& portFolder)
     return std::nullopt;
 }
 
-fs::path DefaultPortFolder()
+fs::path ToolRuntimeFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] != '\0') return fs::path(runtime) / "quorvel" / "ports";
-    return fs::path("/tmp") / ("quorvel-" + std::to_string(getuid())) / "ports";
+    if (runtime != nullptr && runtime[0] != '\0') return fs::path(runtime) / "quorvel";
+    return fs::path("/tmp") / ("quorvel-" + std::to_string(getuid()));
+}
+
+fs::path DefaultPortFolder() { return ToolRuntimeFolder() / "ports"; }
+
+// The port folder decides which device a number reaches, so others must
+// not write there.
+bool MakePrivateFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        if (!MakePrivateFolder(folder.parent_path())) return false;
+    }
+    if (mkdir(folder.c_str(), 0700) == 0) return true;
+    return errno == EEXIST && fs::is_directory(folder, ec);
 }
 
 bool RegisterPort(const fs::path& portFolder, int number, const std::string& devicePath, int ownerPid)

@@ -45,9 +45,19 @@ bool IsDevicePresent(const std::string& devicePath)
     return ProbeFindsPort(GetLastError());
 }
 
+fs::path ToolRuntimeFolder()
+{
+    return {};
+}
+
 fs::path DefaultPortFolder()
 {
     return {};
+}
+
+bool MakePrivateFolder(const fs::path&)
+{
+    return false;
 }
 
 std::optional<std::string> PortFolderProblem(const fs::path&)

@@ -62,6 +62,7 @@ private slots:
     void oneReadingOfASnapshotReference_data();
     void oneReadingOfASnapshotReference();
     void editsTheCustomerFields();
+    void recordsAPanelSeenOnceAMinuteAcrossRuns_data();
     void recordsAPanelSeenOnceAMinuteAcrossRuns();
     void opensTheLibraryOncePerCommand_data();
     void opensTheLibraryOncePerCommand();
@@ -284,12 +285,24 @@ void CliLibraryTest::editsTheCustomerFields()
     QCOMPARE(bench.Run({"library", "edit", "2024011501"}), kUsage);
 }
 
+void CliLibraryTest::recordsAPanelSeenOnceAMinuteAcrossRuns_data()
+{
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("the library read") << false;
+    QTest::newRow("noted between runs") << true;
+}
+
 // Every run of the tool is a new program: a panel identified again within a
 // minute of its record, with the same model and version, is not written
-// down again; a minute later, or with other firmware, it is.
+// down again; a minute later, or with other firmware, it is. With the
+// sightings noted between runs, such an identification does not even open
+// the library (each opening in a folder others may change says so).
 void CliLibraryTest::recordsAPanelSeenOnceAMinuteAcrossRuns()
 {
+    QFETCH(bool, noted);
     CliBench bench;
+    if (noted) bench.NoteSightings();
+    QVERIFY(QFile::setPermissions(bench.LibraryFolder(), QFileDevice::Permissions(0x7777)));
     bench.AddPanel(3);
     // The same panel after a firmware update.
     bench.AddPanel(4, VirtualPanel::Options{.version = VirtualPanel::kDefaultVersion + 1});
@@ -309,6 +322,7 @@ void CliLibraryTest::recordsAPanelSeenOnceAMinuteAcrossRuns()
         bench.SetTime(start.addSecs(run.second));
         QCOMPARE(bench.Run({"identify", "--port", run.port}), kDone);
         QVERIFY2((LibraryBytes(bench) != before) == run.written, qPrintable(at));
+        QVERIFY2(bench.err.contains("may be changed by other users") == (run.written || !noted), qPrintable(at));
         if (run.written) {
             recorded = start.addSecs(run.second);
             version = QString(run.port) == "COM3" ? VirtualPanel::kDefaultVersion : VirtualPanel::kDefaultVersion + 1;

@@ -57,6 +57,8 @@ public:
     QString LibraryFolder() const { return libraryDir_.path(); }
     // The time the tool's clock says from now on.
     void SetTime(const QDateTime& time) { clock_.now = time; }
+    // The tool notes the panels seen between commands, as the program does.
+    void NoteSightings() { notes_ = std::filesystem::path(dir_.path().toStdString()) / "run" / "seen"; }
 
     int Run(const QStringList& arguments, int answerTimeoutMs = 1000)
     {
@@ -68,7 +70,7 @@ public:
         // panel's own second, which paces its first packet request. The
         // enrolment's and the status polling's ticks are short too.
         CliEnvironment environment{*ports_, clock_, outStream, errStream, false, answerTimeoutMs, 100, 2500,
-                                    LibraryPath(), 5, 20};
+                                    LibraryPath(), 5, 20, notes_};
         return RunCli(arguments, environment);
     }
 
@@ -79,6 +81,7 @@ private:
     QTemporaryDir dir_;
     QTemporaryDir libraryDir_;
     FixedClock clock_;
+    std::filesystem::path notes_;
     std::unique_ptr<SystemPortCatalogue> ports_;
     std::vector<std::unique_ptr<PanelHost>> panels_;
 };
