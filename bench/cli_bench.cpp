@@ -6,12 +6,15 @@
 // hardware, so the tool's thread holds the tool's work alone: its processor
 // time over the wire time is the tool's share, which must stay small since
 // the tool waits for each answer and never sleeps. Opening the port and
-// identifying the panel are measured apart (identify) and set aside for the
-// share of the block exchanges. The library's part of a backup (opening it,
+// identifying the panel are measured apart (identify: as a script's go, the
+// panel noted as recorded within the minute; and with the library read, as
+// in a backup or a restore) and the latter set aside for the share of the
+// block exchanges. The library's part of a backup (opening it,
 // storing the snapshot, closing it) is told apart: a backup with
 // --no-library is measured too, and the library's steps one by one.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "app/panel_host.h"
 #include "cli_rig.h"
@@ -115,8 +119,11 @@ int main(int argc, char* argv[])
     SystemClock clock;
     CliEnvironment environment{ports, clock, outStream, errStream, false};
     environment.defaultLibrary = dir.filePath("library.sqlite");
-    // As the program notes them, in a runtime folder of the bench's own.
-    environment.sightingNotes = std::filesystem::path(dir.filePath("run").toStdString()) / "seen";
+    // As the program notes them, in a runtime folder of the bench's own, in
+    // memory as a desktop session's ($XDG_RUNTIME_DIR) is, where there is one.
+    QTemporaryDir runtime(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/cli_bench-XXXXXX") : dir.filePath("run"));
+    if (!runtime.isValid()) return 1;
+    environment.sightingNotes = std::filesystem::path(runtime.path().toStdString()) / "seen";
     const QString file = dir.filePath("panel.json");
     const std::vector<uint8_t> writable{1, 2, 3, 6, 17, 23, 24, 25, 26, 38, 39, 40, 41, 42};
     std::vector<std::vector<uint8_t>> original;
@@ -153,15 +160,28 @@ int main(int argc, char* argv[])
         });
         if (!Measure({"restore", "--port", "COM3", file}, restore)) return 1;
     }
+    // As a script's identifications go: the panel noted as recorded within
+    // the minute by the commands before, so the library is not opened.
     Figures identify;
     for (int round = 0; round < rounds; ++round) {
         if (!Measure({"identify", "--port", "COM3"}, identify)) return 1;
     }
+    // With nothing noted: the library opened and the panel's record read, as
+    // in a backup or a restore, whose identification is set aside with this.
+    Figures identifyRead;
+    const std::filesystem::path notes = environment.sightingNotes;
+    environment.sightingNotes.clear();
+    for (int round = 0; round < rounds; ++round) {
+        if (!Measure({"identify", "--port", "COM3"}, identifyRead)) return 1;
+    }
+    environment.sightingNotes = notes;
     std::printf("identify %6.2f ms per run over the pty, tool %6.2f ms (port opened and closed), %zu bytes\n",
                 identify.seconds / rounds * 1e3, identify.toolSeconds / rounds * 1e3,
                 identify.bytes / static_cast<std::size_t>(rounds));
-    Report("backup", backup, identify, rounds);
-    Report("restore", restore, identify, rounds);
+    std::printf("identify, the library read: %6.2f ms per run over the pty, tool %6.2f ms\n",
+                identifyRead.seconds / rounds * 1e3, identifyRead.toolSeconds / rounds * 1e3);
+    Report("backup", backup, identifyRead, rounds);
+    Report("restore", restore, identifyRead, rounds);
     Report("backup --no-library", bare, identify, rounds);
     // What keeping the snapshot adds to a backup, against the same wire time.
     const double wire = WireSeconds(backup.bytes) / rounds;

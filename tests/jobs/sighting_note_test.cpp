@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 const QDateTime kNow(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC);
 const Identification a{51, 0x12, 1001};
-const Identification b{51, 0x13, 4000000000u};
+const Identification b{51, 0xFF, 0xFFFFFFFFu};  // the largest serial and version
 
 void Put(const fs::path& file, const std::string& text, std::ios::openmode mode = std::ios::trunc)
 {
@@ -48,16 +48,21 @@ protected:
 
 TEST_F(SightingNoteTest, KeepsTheSightingsOfTheMinute)
 {
+    const Identification zero{51, 0, 0};
     Note().Write({{a, kNow.addSecs(-10)}, {b, kNow.addMSecs(-59999)}, {{51, 1, 7}, kNow.addSecs(-60)},
-                  {{51, 1, 8}, kNow.addSecs(5)}},
+                  {{51, 1, 8}, kNow.addSecs(5)}, {zero, kNow.addSecs(-1)}},
                  kNow);
+    // The newest first.
     const std::vector<PanelSighting> read = Note().Read();
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].panel.serial, a.serial);
-    EXPECT_EQ(read[0].panel.version, a.version);
-    EXPECT_EQ(read[0].at, kNow.addSecs(-10));
-    EXPECT_EQ(read[1].panel.serial, b.serial);
-    EXPECT_EQ(read[1].panel.model, b.model);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].panel.serial, zero.serial);
+    EXPECT_EQ(read[0].panel.version, zero.version);
+    EXPECT_EQ(read[1].panel.serial, a.serial);
+    EXPECT_EQ(read[1].panel.version, a.version);
+    EXPECT_EQ(read[1].at, kNow.addSecs(-10));
+    EXPECT_EQ(read[2].panel.serial, b.serial);
+    EXPECT_EQ(read[2].panel.model, b.model);
+    EXPECT_EQ(read[2].panel.version, b.version);
     struct stat info {};
     ASSERT_EQ(::stat(Note().File().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
