@@ -21,14 +21,29 @@ class BackupText {
     Q_DECLARE_TR_FUNCTIONS(BackupFile)
 };
 
-QJsonArray FieldsToJson(const std::vector<BlockField>& fields)
+// Whether a file's fields are exactly those its bytes decode to, as the writer
+// writes them: a list of objects with a "caption" and a "value" and nothing
+// else (anything but a list reads as an empty one, as it always has). Compared
+// in place: building the expected list as Qt JSON values cost more than
+// parsing the whole file.
+bool FieldsMatch(const QJsonValue& written, const std::vector<BlockField>& fields)
 {
-    QJsonArray array;
-    for (const BlockField& field : fields) {
-        array.append(QJsonObject{{"caption", QString::fromStdString(field.caption)},
-                                 {"value", QString::fromStdString(field.value)}});
+    const QJsonArray array = written.toArray();
+    if (static_cast<std::size_t>(array.size()) != fields.size()) return false;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue item = array.at(i);
+        if (!item.isObject()) return false;
+        const QJsonObject object = item.toObject();
+        const QJsonValue caption = object.value(QLatin1String("caption"));
+        const QJsonValue value = object.value(QLatin1String("value"));
+        const BlockField& field = fields[static_cast<std::size_t>(i)];
+        if (object.size() != 2 || !caption.isString() || !value.isString() ||
+            caption.toString() != QString::fromStdString(field.caption) ||
+            value.toString() != QString::fromStdString(field.value)) {
+            return false;
+        }
     }
-    return array;
+    return true;
 }
 
 // Exactly the hexadecimal pairs the writer writes, or why not: a restore
@@ -119,7 +134,7 @@ std::optional<QString> RfFromJson(const QJsonValue& value, RfSensorTable& table)
         if (sensor.contains("serial") && Integer(sensor, "serial", kMaxRfSerial) != record->serial) {
             return where.arg(BackupText::tr("o seu serial não confere com os seus bytes (edite os bytes)"));
         }
-        if (sensor.contains("fields") && sensor.value("fields").toArray() != FieldsToJson(RfSensorFields(record))) {
+        if (sensor.contains("fields") && !FieldsMatch(sensor.value("fields"), RfSensorFields(record))) {
             return where.arg(BackupText::tr("os seus campos não conferem com os seus bytes (edite os bytes, não os "
                                             "campos)"));
         }
@@ -245,7 +260,7 @@ BackupParse BackupFromJson(const QByteArray& text)
         // Older files wrote fields in an older form; only the bytes count there.
         if (*formatVersion == kBackupFormatVersion && block.contains("fields")) {
             const auto decoded = DecodeBlockFields(*bytes);
-            if (!decoded || block.value("fields").toArray() != FieldsToJson(*decoded)) {
+            if (!decoded || !FieldsMatch(block.value("fields"), *decoded)) {
                 return Refuse(where.arg(BackupText::tr("os seus campos não conferem com os seus bytes (edite os "
                                                        "bytes, não os campos)")));
             }

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "app/language.h"
 #include "core/rf/rf_sensor_record.h"
 #include "library/backup_file.h"
 #include "library/json_text.h"
@@ -30,11 +31,15 @@ QJsonDocument::JsonFormat FormatOf(Layout layout)
 class JsonTextTest : public QObject {
     Q_OBJECT
 private slots:
+    // Its messages are checked as they read in English.
+    void initTestCase() { ApplyLanguage(*QCoreApplication::instance(), Language::English); }
     void stringsAsQtWritesThem_data();
     void stringsAsQtWritesThem();
     void nestingAsQtWritesIt();
     void backupsReadTheSameAsBefore_data();
     void backupsReadTheSameAsBefore();
+    void fieldsMustBeThoseOfTheBytes_data();
+    void fieldsMustBeThoseOfTheBytes();
 };
 
 void JsonTextTest::stringsAsQtWritesThem_data()
@@ -160,6 +165,77 @@ void JsonTextTest::backupsReadTheSameAsBefore()
         QVERIFY(parsed.backup->blocks == backup.blocks);
         QVERIFY(parsed.backup->rf == backup.rf);
     }
+}
+
+void JsonTextTest::fieldsMustBeThoseOfTheBytes_data()
+{
+    QTest::addColumn<QString>("where");  // "block" (the polling block's fields) or "rf" (the first sensor's)
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("accepted");
+    for (const char* where : {"block", "rf"}) {
+        const auto row = [where](const char* edit, bool accepted) {
+            QTest::addRow("%s: %s", where, edit) << QString(where) << QString(edit) << accepted;
+        };
+        row("as written", true);
+        row("left out", true);  // only the bytes count then
+        row("a value changed", false);
+        row("a caption changed", false);
+        row("a value as a number", false);
+        row("a member more", false);
+        row("a value left out", false);
+        row("a field left out", false);
+        row("a field more", false);
+        row("two fields swapped", false);
+        row("a field as text", false);
+        row("an empty list", false);
+    }
+}
+
+// Fields edited in a file are refused whatever the edit, so that no one
+// believes a changed field would reach the panel; the bytes alone count.
+void JsonTextTest::fieldsMustBeThoseOfTheBytes()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, edit);
+    QFETCH(bool, accepted);
+    PanelBackup backup = MakeBackup(1234, 3, At(1));
+    backup.rf.emplace();
+    RfSensorRecord record;
+    record.serial = 0x100001u;
+    const auto packed = PackRfSensorRecord(record);
+    (*backup.rf)[1] = std::vector<std::uint8_t>(packed.begin(), packed.end());
+    QJsonObject root = QJsonDocument::fromJson(BackupToJson(backup, BackupStyle::File)).object();
+
+    const QString list = where == "block" ? "blocks" : "rf";
+    QJsonArray items = root.value(list).toArray();
+    const qsizetype at = where == "block" ? 1 : 0;  // block 2, the polling intervals
+    QJsonObject item = items.at(at).toObject();
+    QJsonArray fields = item.value("fields").toArray();
+    QVERIFY(fields.size() >= 2);
+    QJsonObject first = fields.at(0).toObject();
+    if (edit == "a value changed") first.insert("value", first.value("value").toString() + "1");
+    if (edit == "a caption changed") first.insert("caption", first.value("caption").toString().toUpper() + "!");
+    if (edit == "a value as a number") first.insert("value", 300);
+    if (edit == "a member more") first.insert("unit", "s");
+    if (edit == "a value left out") first.remove("value");
+    fields.replace(0, first);
+    if (edit == "a field left out") fields.removeLast();
+    if (edit == "a field more") fields.append(fields.last());
+    if (edit == "two fields swapped") {
+        const QJsonValue second = fields.at(1);
+        fields.replace(1, fields.at(0));
+        fields.replace(0, second);
+    }
+    if (edit == "a field as text") fields.replace(0, first.value("value"));
+    if (edit == "an empty list") fields = QJsonArray();
+    item.insert("fields", fields);
+    if (edit == "left out") item.remove("fields");
+    items.replace(at, item);
+    root.insert(list, items);
+
+    const BackupParse parsed = BackupFromJson(QJsonDocument(root).toJson());
+    QCOMPARE(bool(parsed.backup), accepted);
+    if (!accepted) QVERIFY2(parsed.error.contains("fields do not match its bytes"), qPrintable(parsed.error));
 }
 
 QTEST_MAIN(JsonTextTest)
