@@ -1,7 +1,8 @@
 // JSON written straight from values reads byte for byte as QJsonDocument
 // writes it: strings with every kind of character (and bytes that are not
 // UTF-8), nesting and empty containers, and whole backups, indented and
-// compact. Backups written before read the same after.
+// compact. Backups written before read the same after, and a backup whose
+// fields are not exactly those of its bytes is refused, whatever the edit.
 
 #include <QJsonArray>
 #include <QJsonDocument>
