@@ -4412,6 +4412,50 @@ The panel&apos;s current configuration will be kept in the library first.</trans
         <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
         <translation>The restore stopped at block %1 (%2). %3 Restore again: only the blocks that still differ are written.</translation>
     </message>
+    <message>
+        <source>Sensores RF</source>
+        <translation>RF sensors</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Nº %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>a configuração nº %1</source>
+        <translation>configuration no. %1</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>a central</source>
+        <translation>the panel</translation>
+    </message>
+    <message>
+        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
+        <translation>The RF sensors were not compared: %1 does not hold them.</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>Cancelado: nada foi guardado.</source>
+        <translation>Cancelled: nothing was kept.</translation>
+    </message>
+    <message>
+        <source>Cancelado.</source>
+        <translation>Cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>TFormCadastro</name>

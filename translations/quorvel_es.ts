@@ -4415,6 +4415,50 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
         <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
         <translation>La restauración se detuvo en el bloque %1 (%2). %3 Restaure de nuevo: solo se graban los bloques que todavía difieren.</translation>
     </message>
+    <message>
+        <source>Sensores RF</source>
+        <translation>Sensores RF</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Nº %1</source>
+        <translation>N.º %1</translation>
+    </message>
+    <message>
+        <source>a configuração nº %1</source>
+        <translation>la configuración n.º %1</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>a central</source>
+        <translation>la central</translation>
+    </message>
+    <message>
+        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
+        <translation>Los sensores RF no se compararon: %1 no los contiene.</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>Cancelado: nada foi guardado.</source>
+        <translation>Cancelado: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Cancelado.</source>
+        <translation>Cancelado.</translation>
+    </message>
 </context>
 <context>
     <name>TFormCadastro</name>

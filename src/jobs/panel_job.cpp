@@ -48,9 +48,15 @@ PanelJob::~PanelJob()
 
 bool PanelJob::Begin()
 {
-    if (running_ || !gate_ || !gate_->TryEnter()) return false;
+    if (running_ || !gate_) return false;
+    // Running before the gate says busy: whoever hears that asks Running()
+    // to know the job is its own (the window's "Cancelar").
     running_ = true;
     cancelled_ = false;
+    if (!gate_->TryEnter()) {
+        running_ = false;
+        return false;
+    }
     // A new exchange for each job: nothing of an abandoned one answers this.
     exchange_ = std::make_unique<PanelExchange>(session_, options_);
     return true;
@@ -110,6 +116,9 @@ void PanelJob::ReadPanel(bool withRf, std::optional<std::uint8_t> requiredModel,
                     return End(StoppedAt(ReadEnd(read), read.block, 0));
                 }
                 backup->blocks = std::move(blocks);
+                // Cancelled while the last block was under way: read whole,
+                // but the installer asked for nothing more to be done.
+                if (cancelled_) return End(Ending(JobOutcome::End::Cancelled));
                 if (!withRf) return then(std::move(*backup));
                 ReadRfRecordsAsync(
                     *exchange_, [this](int done) { return Step(Stage::ReadingRf, done, kRfSensorTableSize); },
@@ -117,6 +126,7 @@ void PanelJob::ReadPanel(bool withRf, std::optional<std::uint8_t> requiredModel,
                         if (rf.result != ReadOutcome::Result::Done) {
                             return End(StoppedAt(ReadEnd(rf), 0, rf.slot));
                         }
+                        if (cancelled_) return End(Ending(JobOutcome::End::Cancelled));
                         backup->rf = std::move(records);
                         then(std::move(*backup));
                     });

@@ -3,13 +3,14 @@
 // snapshots, export one, import a backup file, write a report; and a
 // library file that is not one, reported and left untouched.
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -40,6 +41,52 @@ QByteArray FileBytes(const QString& path)
     return file.readAll();
 }
 
+// The program speaking language ("C": no catalogue at all) for as long as
+// it lives, as at a start with that language chosen.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const QString& language)
+        : installed_(language == "C" ? std::vector<QTranslator*>{}
+                                     : ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language)))
+    {
+    }
+    ~SpokenLanguage()
+    {
+        for (QTranslator* translator : installed_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before_);
+    }
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+
+private:
+    QLocale before_;
+    std::vector<QTranslator*> installed_;
+};
+
+QString HeaderText(const QTableWidget* grid, int column) { return grid->horizontalHeaderItem(column)->text(); }
+
+// The row of a panel in the library's list, or -1.
+int RowOf(const QTableWidget* panels, quint32 serial)
+{
+    for (int row = 0; row < panels->rowCount(); ++row) {
+        if (panels->item(row, 0)->text() == QString::number(serial)) return row;
+    }
+    return -1;
+}
+
+// The numbers of the snapshots selected, as a report or an export would take them.
+QList<int> SelectedNumbers(const QTableWidget* snapshots)
+{
+    QList<int> numbers;
+    for (int row = 0; row < snapshots->rowCount(); ++row) {
+        if (snapshots->item(row, 0)->isSelected()) numbers << snapshots->item(row, 0)->text().toInt();
+    }
+    return numbers;
+}
+
 // Loads a 3-packet image for model 51 in the firmware window and clicks
 // "Iniciar"; false when the image could not be written.
 bool StartUpdate(ToolHarness& tool, const QString& image)
@@ -59,6 +106,10 @@ private slots:
     void savesComparesAndRestoresTheConnectedPanel();
     void keepsThePanelBeforeAFirmwareUpdate();
     void closingTheWindowDuringASaveCancelsIt();
+    void cancelStopsASaveAndKeepsNothing();
+    void opensOnTheConnectedPanelAsTheStatusBarShowsIt_data();
+    void opensOnTheConnectedPanelAsTheStatusBarShowsIt();
+    void snapshotsSayWhatTheyHoldAndComparisonsWhichSideIsWhich();
     void theSnapshotBeforeAnUpdateCanBeCancelled();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
@@ -206,6 +257,7 @@ void LibraryWindowTest::savesComparesAndRestoresTheConnectedPanel()
     window.findChild<QLineEdit*>("EditInstalador")->setText(QStringLiteral("Bia"));
     auto* save = window.findChild<QPushButton*>("BtnSalvarCentral");
     save->click();
+    QVERIFY(window.findChild<QPushButton*>("BtnCancelar")->isEnabled());
     // A second click while the panel is read starts no second job.
     QVERIFY(!save->isEnabled());
     QVERIFY(!tool.Find<QPushButton>("BtnLer2")->isEnabled());
@@ -222,7 +274,9 @@ void LibraryWindowTest::savesComparesAndRestoresTheConnectedPanel()
     snapshots->selectRow(0);
     window.findChild<QPushButton*>("BtnCompararCentral")->click();
     QTRY_COMPARE_WITH_TIMEOUT(differences->rowCount(), 1, 5000);
+    QCOMPARE(HeaderText(differences, 2), QStringLiteral("Nº 1"));
     QCOMPARE(differences->item(0, 2)->text(), QStringLiteral("300"));
+    QCOMPARE(HeaderText(differences, 3), QStringLiteral("Central"));
     QCOMPARE(differences->item(0, 3)->text(), QStringLiteral("60"));
 
     // Declined: nothing written, nothing kept.
@@ -232,6 +286,9 @@ void LibraryWindowTest::savesComparesAndRestoresTheConnectedPanel()
     QStringList boxes = tool.dialogs.Texts();
     QVERIFY2(boxes[1].startsWith("Serão gravados na central 2024011501 os blocos:\nCONFIGURAÇÃO INTERVALO DE POLLING\n"),
              qPrintable(boxes[1]));
+    // The plan: what the panel holds, then what the snapshot would make of it.
+    QCOMPARE(HeaderText(differences, 2), QStringLiteral("Central"));
+    QCOMPARE(HeaderText(differences, 3), QStringLiteral("Nº 1"));
     QCOMPARE(host.Panel().CommandCount(kWrite), writes);
     QCOMPARE(snapshots->rowCount(), 1);
 
@@ -293,6 +350,179 @@ void LibraryWindowTest::closingTheWindowDuringASaveCancelsIt()
     QVERIFY2(tool.dialogs.Texts().isEmpty(), qPrintable(tool.dialogs.Texts().join('|')));
     auto library = PanelLibrary::Open(window.Library()->Location());
     QCOMPARE((*library.value)->History(2024011501).value->size(), std::size_t{0});
+    // Opened again: the bar and its label start afresh.
+    tool.Trigger("Biblioteca1");
+    QCOMPARE(window.findChild<QProgressBar*>("ProgressCentral")->value(), 0);
+    QCOMPARE(window.findChild<QLabel*>("LabelTarefa")->text(), QString());
+    QVERIFY(!window.findChild<QPushButton*>("BtnCancelar")->isEnabled());
+}
+
+// "Cancelar" while the RF sensors are read (the longest part of a save, at
+// the panel's speed): the blocks already read are not stored, the window
+// says so beside a bar at rest, and the panel is free for the next save.
+void LibraryWindowTest::cancelStopsASaveAndKeepsNothing()
+{
+    ToolHarness tool;
+    PanelHost& host = tool.StartConnected();
+    tool.Trigger("Biblioteca1");
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    auto* save = window.findChild<QPushButton*>("BtnSalvarCentral");
+    auto* cancel = window.findChild<QPushButton*>("BtnCancelar");
+    auto* progress = window.findChild<QProgressBar*>("ProgressCentral");
+    auto* label = window.findChild<QLabel*>("LabelTarefa");
+    QVERIFY(!cancel->isEnabled());
+    // The panel holds its answer to the fifth sensor's read.
+    auto* job = window.findChild<PanelJob*>();
+    QObject::connect(job, &PanelJob::Progress, &window, [&host](PanelJob::Stage stage, int done) {
+        if (stage == PanelJob::Stage::ReadingRf && done == 4) host.Panel().SetSilent(true);
+    });
+    window.findChild<QCheckBox*>("CheckRf")->setChecked(true);
+    save->click();
+    QVERIFY(cancel->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(host.Panel().Silent(), 5000);
+    QCOMPARE(label->text(), QStringLiteral("Lendo os sensores RF…"));
+    QCOMPARE(progress->value(), 4);
+
+    cancel->click();
+    QVERIFY(!cancel->isEnabled());
+    QCOMPARE(label->text(), QStringLiteral("Cancelando…"));
+    QVERIFY(window.JobRunning());
+    // The held answer comes; the job stops there.
+    host.Panel().SetSilent(false);
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Cancelado: nada foi guardado."), 5000);
+    QVERIFY(!window.JobRunning());
+    QCOMPARE(progress->value(), 0);
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(save->isEnabled());
+    QVERIFY(tool.Find<QPushButton>("BtnLer2")->isEnabled());
+    QCOMPARE(window.Library()->History(2024011501).value->size(), std::size_t{0});
+    QCOMPARE(tool.dialogs.Texts(), QStringList{});
+
+    // The next save runs whole, and its end leaves the bar at rest too.
+    window.findChild<QCheckBox*>("CheckRf")->setChecked(false);
+    save->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tool.dialogs.Texts(),
+                              QStringList{"Configuração da central 2024011501 salva na biblioteca (nº 1)."}, 5000);
+    QCOMPARE(progress->value(), 0);
+    QCOMPARE(label->text(), QString());
+}
+
+void LibraryWindowTest::opensOnTheConnectedPanelAsTheStatusBarShowsIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("pt") << "C" << "V1.03 - (teste)" << "V1.05 - (teste)";
+    QTest::newRow("es") << "es" << "V1.03 - (prueba)" << "V1.05 - (prueba)";
+}
+
+// Another panel looked at last, and a search that hides the connected one:
+// the window opens on the connected panel, its version as the status bar
+// shows it, also after the panel came back with another version.
+void LibraryWindowTest::opensOnTheConnectedPanelAsTheStatusBarShowsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const SpokenLanguage speaking(language);
+    ToolHarness tool;
+    tool.StartConnected({.version = 0x13});
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    QVERIFY(window.Library()->StoreSnapshot(MakeBackup(77, 0, 0x2C), window.Origin(SnapshotReason::Manual, {})).Ok());
+    auto* panels = window.findChild<QTableWidget*>("GridCentrais");
+    tool.Trigger("Biblioteca1");
+    QCOMPARE(window.SelectedSerial(), std::optional<quint32>(2024011501));
+    QCOMPARE(panels->item(RowOf(panels, 2024011501), 2)->text(), before);
+    QVERIFY2(tool.StatusPanel(1).contains(before), qPrintable(tool.StatusPanel(1)));
+
+    window.findChild<QLineEdit*>("EditBusca")->setText(QStringLiteral("77"));
+    window.SelectPanel(77);
+    window.close();
+    // Identified again with another version, as after an update, while the
+    // window is closed.
+    emit tool.Session().Identified(Identification{51, 0x15, 2024011501});
+    QVERIFY2(tool.StatusPanel(1).contains(after), qPrintable(tool.StatusPanel(1)));
+    tool.Trigger("Biblioteca1");
+    QCOMPARE(window.SelectedSerial(), std::optional<quint32>(2024011501));
+    QCOMPARE(panels->rowCount(), 2);
+    QCOMPARE(panels->item(RowOf(panels, 2024011501), 2)->text(), after);
+    // Seen again while the installer types the customer's name: the list
+    // is read again, what is typed stays.
+    auto* customer = window.findChild<QLineEdit*>("EditCliente");
+    customer->setText(QStringLiteral("Padaria Estr"));
+    emit tool.Session().Identified(Identification{51, 0x17, 2024011501});
+    QVERIFY(panels->item(RowOf(panels, 2024011501), 2)->text().startsWith(QStringLiteral("V1.07")));
+    QCOMPARE(customer->text(), QStringLiteral("Padaria Estr"));
+    QCOMPARE(tool.dialogs.Texts(), QStringList{});
+}
+
+// Which snapshots hold the RF sensors, which side of a comparison is which,
+// and a comparison that could not look at the sensors says so; saving the
+// customer's fields leaves the chosen snapshot chosen.
+void LibraryWindowTest::snapshotsSayWhatTheyHoldAndComparisonsWhichSideIsWhich()
+{
+    QTemporaryDir dir;
+    const QString location = dir.filePath("library.sqlite");
+    {
+        auto library = PanelLibrary::Open(*ParseLibraryLocation(location).location);
+        QVERIFY2(library.Ok(), qPrintable(library.error));
+        // Nº 1 without the sensors, nº 2 the same blocks with them, nº 3 changed.
+        for (int i = 0; i < 3; ++i) {
+            PanelBackup backup = MakeBackup(2024011501, i, i == 2 ? 0x2D : 0x2C);
+            if (i == 1) backup.rf = RfSensorTable{};
+            QVERIFY((*library.value)->StoreSnapshot(backup, {"ana", SnapshotReason::Manual, {}, "1.08",
+                                                                QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)})
+                        .Ok());
+        }
+    }
+    ToolHarness tool;
+    tool.Start({.library = location});
+    tool.Trigger("Biblioteca1");
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    auto* snapshots = window.findChild<QTableWidget*>("GridRetratos");
+    auto* differences = window.findChild<QTableWidget*>("GridDiferencas");
+    auto* note = window.findChild<QLabel*>("LabelComparacao");
+    window.SelectPanel(2024011501);
+    QCOMPARE(HeaderText(snapshots, 5), QStringLiteral("Sensores RF"));
+    QCOMPARE((QStringList{snapshots->item(0, 5)->text(), snapshots->item(1, 5)->text(), snapshots->item(2, 5)->text()}),
+             (QStringList{"", "RF", ""}));
+
+    const struct {
+        int first;
+        int second;
+        int rows;
+        QString box;  // empty: none
+        QString note;
+    } cases[] = {
+        {0, 1, 0,
+         "As configurações são iguais. Os sensores RF não foram comparados: a configuração nº 1 não os contém.",
+         "Os sensores RF não foram comparados: a configuração nº 1 não os contém."},
+        {1, 2, 1, "", "Os sensores RF não foram comparados: a configuração nº 3 não os contém."},
+        {0, 2, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        tool.dialogs.Clear();
+        snapshots->clearSelection();
+        for (int row : {c.first, c.second}) {
+            snapshots->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, snapshots->columnCount() - 1), true);
+        }
+        window.findChild<QPushButton*>("BtnComparar")->click();
+        const QString pair = QStringLiteral("nº %1 with nº %2").arg(c.first + 1).arg(c.second + 1);
+        QVERIFY2(differences->rowCount() == c.rows, qPrintable(pair));
+        QCOMPARE(HeaderText(differences, 2), QStringLiteral("Nº %1").arg(c.first + 1));
+        QCOMPARE(HeaderText(differences, 3), QStringLiteral("Nº %1").arg(c.second + 1));
+        QCOMPARE(note->text(), c.note);
+        QCOMPARE(tool.dialogs.Texts(), c.box.isEmpty() ? QStringList{} : QStringList{c.box});
+    }
+
+    // The customer's fields saved with the oldest chosen: still the oldest.
+    snapshots->clearSelection();
+    snapshots->selectRow(0);
+    window.findChild<QLineEdit*>("EditCliente")->setText(QStringLiteral("Padaria Estrela"));
+    window.findChild<QPushButton*>("BtnSalvarDados")->click();
+    QCOMPARE(window.findChild<QTableWidget*>("GridCentrais")->item(0, 4)->text(), QStringLiteral("Padaria Estrela"));
+    QCOMPARE(SelectedNumbers(snapshots), QList<int>{1});
+    tool.dialogs.FailOnUnseenBoxes();
 }
 
 // "Cancelar" during the snapshot before an update: no update, no box.
@@ -351,18 +581,8 @@ void LibraryWindowTest::textsFollowTheLanguage()
     QFETCH(QString, language);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    const QLocale before;
     // C: no language chosen at all, no catalogue installed.
-    const std::vector<QTranslator*> installed =
-        language == "C" ? std::vector<QTranslator*>{}
-                        : ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(language));
-    const auto restore = qScopeGuard([&] {
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(before);
-    });
+    const SpokenLanguage speaking(language);
     ToolHarness tool;
     tool.Start();
     TFormBiblioteca& window = tool.App().LibraryWindow();

@@ -1,13 +1,14 @@
 // The panel jobs in memory: a save stored, a restore refused for another
 // model with nothing written, a restore's ends (a block refused, read back
 // otherwise, cancelled between blocks, the snapshot before it not kept), a
-// job cancelled between two exchanges with nothing stored, one job at a time.
+// save cancelled with nothing stored, one job at a time.
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/rf/rf_sensor_record.h"
 #include "jobs/job_gate.h"
 #include "jobs/panel_job.h"
 #include "session/clock.h"
@@ -172,28 +173,63 @@ TEST(PanelJob, RestoreEnds)
     }
 }
 
-TEST(PanelJob, CancelledBetweenTwoExchangesStoresNothing)
+// Cancelled between two exchanges, or while the last one is under way (the
+// panel then read whole, but the installer asked to stop): nothing stored.
+TEST(PanelJob, CancelledSaveStoresNothing)
 {
-    JobRig r;
-    QObject::connect(&r.job, &PanelJob::Progress, &r.job, [&r](PanelJob::Stage stage, int done) {
-        if (stage == PanelJob::Stage::ReadingBlocks && done == 2) r.job.Cancel();
-    });
-    ASSERT_TRUE(r.job.Save(*r.library, false, r.Meta()));
-    ASSERT_TRUE(r.Finish());
-    EXPECT_EQ(r.outcome->end, JobOutcome::End::Cancelled);
-    EXPECT_FALSE(r.outcome->snapshot);
+    const std::size_t blocks = ConfigurationBlockIds().size();
+    // Cancels once the panel answers the count-th request of command.
+    const auto onAnswer = [](JobRig& r, CommandCode command, std::size_t count) {
+        r.rig.Panel().SetFrameObserver([&r, command, count](VirtualPanel::Direction direction, const std::vector<uint8_t>&) {
+            if (direction == VirtualPanel::Direction::ToTool && r.rig.Received(command) == count) r.job.Cancel();
+        });
+    };
+    const struct {
+        const char* name;
+        bool withRf;
+        std::function<void(JobRig&)> cancel;
+    } cases[] = {
+        {"between two blocks", false,
+         [](JobRig& r) {
+             QObject::connect(&r.job, &PanelJob::Progress, &r.job, [&r](PanelJob::Stage stage, int done) {
+                 if (stage == PanelJob::Stage::ReadingBlocks && done == 2) r.job.Cancel();
+             });
+         }},
+        {"during the last block", false,
+         [&](JobRig& r) { onAnswer(r, CommandCode::ReadBlockCommand, blocks); }},
+        {"during the last sensor", true,
+         [&](JobRig& r) { onAnswer(r, CommandCode::RfSensorCommand, static_cast<std::size_t>(kRfSensorTableSize)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRig r;
+        c.cancel(r);
+        ASSERT_TRUE(r.job.Save(*r.library, c.withRf, r.Meta()));
+        ASSERT_TRUE(r.Finish());
+        r.rig.Panel().SetFrameObserver(nullptr);
+        EXPECT_EQ(r.outcome->end, JobOutcome::End::Cancelled);
+        EXPECT_FALSE(r.outcome->snapshot);
+        EXPECT_EQ(r.library->History(r.rig.Panel().Serial()).value->size(), 0u);
+    }
 }
 
 TEST(PanelJob, OneJobAtATime)
 {
     JobRig r;
     PanelJob other(r.rig.session, r.clock);
+    // Whoever hears the gate turn busy finds whose job it is (a window's
+    // "Cancelar" is enabled for its own), and idle once it is free.
+    std::vector<bool> runningWhenBusy;
+    QObject::connect(&JobGate::Of(r.rig.session), &JobGate::BusyChanged, &r.job,
+                     [&](bool) { runningWhenBusy.push_back(r.job.Running() || other.Running()); });
     ASSERT_TRUE(r.job.Read(false));
     EXPECT_TRUE(JobGate::Of(r.rig.session).Busy());
     EXPECT_FALSE(other.Read(false));
+    EXPECT_FALSE(other.Running());
     ASSERT_TRUE(r.Finish());
     EXPECT_FALSE(JobGate::Of(r.rig.session).Busy());
     EXPECT_TRUE(other.Read(false));
+    EXPECT_EQ(runningWhenBusy, (std::vector<bool>{true, false, true}));
 }
 
 // How a read of the panel ends when the panel or its port fails: each end

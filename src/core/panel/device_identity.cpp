@@ -68,6 +68,10 @@ std::string ModelDisplayName(std::uint8_t modelCode) { return NameOfModel(modelC
 
 std::string VersionText(std::uint8_t version) { return VersionOf(version, AsWritten); }
 
+std::string ShownModelName(std::uint8_t modelCode) { return NameOfModel(modelCode, Translated); }
+
+std::string ShownVersionText(std::uint8_t version) { return VersionOf(version, Translated); }
+
 std::optional<Identification> ParseIdentification(const std::uint8_t* payload, std::size_t length)
 {
     if (payload == nullptr || length != kIdentificationLength) return std::nullopt;

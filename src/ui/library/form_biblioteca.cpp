@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/bytes/text_controls.h"
 #include "core/config/panel_backup.h"
@@ -65,7 +66,9 @@ void SetRow(QTableWidget* grid, int row, const QStringList& cells)
 
 QString LocalTime(const QDateTime& time) { return ShownDateTime(time); }
 
-QString Version(int version) { return QString::fromStdString(VersionText(static_cast<std::uint8_t>(version))); }
+// As the status bar shows them, in the program's language.
+QString Version(int version) { return QString::fromStdString(ShownVersionText(static_cast<std::uint8_t>(version))); }
+QString Model(int model) { return QString::fromStdString(ShownModelName(static_cast<std::uint8_t>(model))); }
 
 }  // namespace
 
@@ -81,6 +84,8 @@ TFormBiblioteca::TFormBiblioteca(PanelSession& session, Dialogs& dialogs, const 
     JobGate& gate = JobGate::Of(session_);
     connect(&gate, &JobGate::BusyChanged, this, &TFormBiblioteca::ShowBusy);
     ShowBusy(gate.Busy());
+    connect(&session_, &PanelSession::PortClosed, this, &TFormBiblioteca::ConnectedPanelGone);
+    connect(&session_, &PanelSession::IdentificationLapsed, this, &TFormBiblioteca::ConnectedPanelGone);
 }
 
 TFormBiblioteca::~TFormBiblioteca()
@@ -146,7 +151,8 @@ void TFormBiblioteca::BuildLayout()
     layout->addLayout(fields);
 
     snapshotGrid_ = NamedGrid(QStringLiteral("GridRetratos"),
-                              {tr("Nº"), tr("Data"), tr("Versão"), tr("Por"), tr("Motivo"), tr("Observação")},
+                              {tr("Nº"), tr("Data"), tr("Versão"), tr("Por"), tr("Motivo"), tr("Sensores RF"),
+                               tr("Observação")},
                               this);
     snapshotGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(snapshotGrid_, 2);
@@ -204,6 +210,10 @@ void TFormBiblioteca::BuildLayout()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
+    differenceNote_ = new QLabel(this);
+    differenceNote_->setObjectName(QStringLiteral("LabelComparacao"));
+    differenceNote_->setWordWrap(true);
+    layout->addWidget(differenceNote_);
     differenceGrid_ = NamedGrid(QStringLiteral("GridDiferencas"),
                                 {tr("Onde"), tr("Campo"), tr("Antes"), tr("Depois")},
                                 this);
@@ -216,6 +226,7 @@ void TFormBiblioteca::UseLibrary(const LibraryLocation& location, bool quiet)
 {
     seen_.reset();
     library_.reset();
+    historySerial_.reset();  // another library's panel of that serial is another record
     locationEdit_->setText(location.given);
     auto opened = PanelLibrary::Open(location);
     if (!opened.Ok()) {
@@ -262,9 +273,8 @@ void TFormBiblioteca::FillPanels()
     for (int row = 0; row < static_cast<int>(panels_.size()); ++row) {
         const PanelRecord& panel = panels_[static_cast<std::size_t>(row)];
         SetRow(panelGrid_, row,
-               {QString::number(panel.serial),
-                QString::fromStdString(ModelDisplayName(static_cast<std::uint8_t>(panel.model))), Version(panel.version),
-                LocalTime(panel.lastSeen), panel.customer});
+               {QString::number(panel.serial), Model(panel.model), Version(panel.version), LocalTime(panel.lastSeen),
+                panel.customer});
     }
     if (selected) SelectPanel(*selected);
     PanelSelected();
@@ -293,20 +303,33 @@ void TFormBiblioteca::PanelSelected()
     for (const PanelRecord& record : panels_) {
         if (serial && record.serial == *serial) panel = &record;
     }
-    customerEdit_->setText(panel ? panel->customer : QString());
-    addressEdit_->setText(panel ? panel->address : QString());
-    notesEdit_->setPlainText(panel ? panel->notes : QString());
     for (QWidget* control : std::initializer_list<QWidget*>{customerEdit_, addressEdit_, notesEdit_, saveCustomerButton_}) {
         control->setEnabled(panel != nullptr);
     }
-    differenceGrid_->setRowCount(0);
+    // The same panel after the list was read again (a panel seen, once a
+    // minute while one is connected): what is being typed and the
+    // comparison shown stay.
+    if (!panel || serial != historySerial_) {
+        customerEdit_->setText(panel ? panel->customer : QString());
+        addressEdit_->setText(panel ? panel->address : QString());
+        notesEdit_->setPlainText(panel ? panel->notes : QString());
+        ClearDifferences();
+    }
     FillHistory();
 }
 
 void TFormBiblioteca::FillHistory()
 {
-    history_.clear();
     const std::optional<quint32> serial = SelectedSerial();
+    // The same panel's list read again (its customer saved, a snapshot
+    // stored by another window): what the installer chose stays chosen, so
+    // a report or an export is still of that snapshot.
+    std::vector<int> kept;
+    if (serial && serial == historySerial_) {
+        for (const SnapshotInfo& info : SelectedSnapshots()) kept.push_back(info.number);
+    }
+    history_.clear();
+    historySerial_ = serial;
     if (library_ && serial) {
         auto history = library_->History(*serial);
         if (history.Ok()) {
@@ -320,8 +343,21 @@ void TFormBiblioteca::FillHistory()
         const SnapshotInfo& info = history_[static_cast<std::size_t>(row)];
         SetRow(snapshotGrid_, row,
                {QString::number(info.number), LocalTime(info.taken), Version(info.panelVersion), info.takenBy,
-                SnapshotReasonShown(info.reason), info.note});
+                SnapshotReasonShown(info.reason), info.hasRf ? tr("RF") : QString(), info.note});
     }
+    snapshotGrid_->clearSelection();
+    bool anyKept = false;
+    for (int row = 0; row < static_cast<int>(history_.size()); ++row) {
+        if (std::find(kept.begin(), kept.end(), history_[static_cast<std::size_t>(row)].number) == kept.end()) continue;
+        snapshotGrid_->selectionModel()->select(snapshotGrid_->model()->index(row, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        anyKept = true;
+    }
+    if (!anyKept) SelectNewestSnapshot();
+}
+
+void TFormBiblioteca::SelectNewestSnapshot()
+{
     if (!history_.empty()) snapshotGrid_->selectRow(static_cast<int>(history_.size()) - 1);
 }
 
@@ -372,11 +408,37 @@ void TFormBiblioteca::CompareClick()
         dialogs_.Error(this, before.Ok() ? after.error : before.error);
         return;
     }
-    ShowDifferences(*before.value, *after.value);
+    ShowDifferences(*before.value, SnapshotSide(chosen[0].number), *after.value, SnapshotSide(chosen[1].number));
 }
 
-void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const PanelBackup& after)
+TFormBiblioteca::Side TFormBiblioteca::SnapshotSide(int number)
 {
+    return {tr("Nº %1").arg(number), tr("a configuração nº %1").arg(number)};
+}
+
+TFormBiblioteca::Side TFormBiblioteca::PanelSide() { return {tr("Central"), tr("a central")}; }
+
+void TFormBiblioteca::ClearDifferences()
+{
+    differenceGrid_->setRowCount(0);
+    differenceGrid_->setHorizontalHeaderLabels({tr("Onde"), tr("Campo"), tr("Antes"), tr("Depois")});
+    differenceNote_->clear();
+}
+
+void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
+                                      const Side& afterSide)
+{
+    // Each value column names whose it is: "Antes" alone left the installer
+    // guessing which snapshot, or whether the panel, was which.
+    differenceGrid_->setHorizontalHeaderLabels({tr("Onde"), tr("Campo"), beforeSide.heading, afterSide.heading});
+    // Sensors are compared only when both sides hold them; one side without
+    // them says nothing of the other's, and "iguais" must not claim it did.
+    QString note;
+    if (before.rf.has_value() != after.rf.has_value()) {
+        note = tr("Os sensores RF não foram comparados: %1 não os contém.")
+                   .arg(before.rf ? afterSide.inText : beforeSide.inText);
+    }
+    differenceNote_->setText(note);
     const std::vector<BackupDifference> differences = CompareBackups(before, after);
     differenceGrid_->setRowCount(static_cast<int>(differences.size()));
     for (int row = 0; row < static_cast<int>(differences.size()); ++row) {
@@ -387,7 +449,10 @@ void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const PanelBack
                 QString::fromStdString(ShownValue(change, change.before, false)),
                 QString::fromStdString(ShownValue(change, change.after, false))});
     }
-    if (differences.empty()) dialogs_.Information(this, tr("As configurações são iguais."));
+    if (differences.empty()) {
+        const QString same = tr("As configurações são iguais.");
+        dialogs_.Information(this, note.isEmpty() ? same : same + QLatin1Char(' ') + note);
+    }
 }
 
 std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(const QString& selectFirst)

@@ -44,7 +44,7 @@ public:
     std::optional<quint32> SelectedSerial() const;
     void SelectPanel(quint32 serial);
     // A snapshot of that panel stored (here or by another window): the
-    // whole list shown again, the panel selected.
+    // whole list shown again, the panel and its newest snapshot selected.
     void ShowStored(quint32 serial);
 
     // Who keeps a snapshot, why, with what note and tool version.
@@ -52,7 +52,8 @@ public:
     // Stops the running job between two exchanges.
     void CancelJob();
     bool JobRunning() const { return job_->Running(); }
-    // A panel identified on the port: recorded as seen, when a library is open.
+    // A panel identified on the port: recorded as seen, when a library is
+    // open, and the one the window opens on.
     void RecordSeen(const Identification& panel);
 signals:
     // Another library was chosen: the tool remembers it for the next run.
@@ -76,7 +77,10 @@ private slots:
 private:
     void BuildLayout();
     void FillPanels();
+    // The selected panel's snapshots; the same ones stay selected when the
+    // panel is the same, the newest is selected otherwise.
     void FillHistory();
+    void SelectNewestSnapshot();
     // The snapshots selected in the history, oldest first.
     std::vector<SnapshotInfo> SelectedSnapshots() const;
     // The one snapshot selected, read from the library; nothing, with a box
@@ -86,7 +90,17 @@ private:
         PanelBackup backup;
     };
     std::optional<ChosenSnapshot> ChooseSnapshot(const QString& selectFirst);
-    void ShowDifferences(const PanelBackup& before, const PanelBackup& after);
+    // Each side of a comparison as the grid's heading names it ("Nº 3",
+    // "Central") and as a sentence does.
+    struct Side {
+        QString heading;
+        QString inText;
+    };
+    static Side SnapshotSide(int number);
+    static Side PanelSide();
+    void ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
+                         const Side& afterSide);
+    void ClearDifferences();
     // The job's outcome, for each thing the window asked of it.
     void Saved(const JobOutcome& outcome);
     void ComparedWithPanel(const JobOutcome& outcome);
@@ -94,8 +108,13 @@ private:
     void Restored(const JobOutcome& outcome);
     // A read that did not end with the panel's configuration, in a box.
     void TellReadFailed(const JobOutcome& outcome, const QString& nothingKept);
-    // Buttons that talk to the panel follow the session's job gate.
+    // Buttons that talk to the panel follow the session's job gate;
+    // "Cancelar" follows this window's own job.
     void ShowBusy(bool busy);
+    // The progress bar and its label as when no job has run.
+    void ResetProgress();
+    void ConnectedPanelGone();
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -110,6 +129,8 @@ private:
     std::optional<ChosenSnapshot> jobSnapshot_;  // compared or restored
     std::vector<PanelRecord> panels_;
     std::vector<SnapshotInfo> history_;
+    std::optional<quint32> historySerial_;  // whose snapshots history_ holds
+    std::optional<quint32> connected_;      // identified on the port, still answering
 
     QLineEdit* locationEdit_ = nullptr;
     QLabel* locationLabel_ = nullptr;
@@ -121,6 +142,7 @@ private:
     QPushButton* saveCustomerButton_ = nullptr;
     QTableWidget* snapshotGrid_ = nullptr;
     QTableWidget* differenceGrid_ = nullptr;
+    QLabel* differenceNote_ = nullptr;
     QPushButton* compareButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* reportButton_ = nullptr;

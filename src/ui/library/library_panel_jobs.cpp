@@ -1,15 +1,18 @@
 // The library window's work with the connected panel: saved, compared,
 // restored. Each runs as a job of the jobs layer; the window shows what it
-// does, offers "Cancelar", and puts its outcome into words. Nothing is told
-// of a job the installer cancelled or whose window was closed.
+// does, offers "Cancelar", and puts its outcome into words. A job the
+// installer cancelled says so beside its bar; one whose window was closed
+// tells nothing.
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/config/panel_backup.h"
 #include "core/panel/block_table.h"
@@ -36,9 +39,10 @@ QString BlockNames(const std::vector<std::uint8_t>& ids)
     return list.isEmpty() ? TFormBiblioteca::tr("nenhum") : list.join(QStringLiteral(", "));
 }
 
-QString StopReason(WriteOutcome::Result result)
+QString StopReason(const JobOutcome& outcome)
 {
-    switch (result) {
+    if (outcome.end == JobOutcome::End::Cancelled) return TFormBiblioteca::tr("cancelada");
+    switch (outcome.written.result) {
     case WriteOutcome::Result::ReadBackDiffers:
         return TFormBiblioteca::tr("a leitura de volta não confere");
     case WriteOutcome::Result::Refused: return TFormBiblioteca::tr("a central recusou");
@@ -70,14 +74,50 @@ SnapshotMeta TFormBiblioteca::Origin(SnapshotReason reason, const QString& note)
 
 void TFormBiblioteca::RecordSeen(const Identification& panel)
 {
+    connected_ = panel.serial;
     if (seen_ && seen_->Record(panel) && isVisible()) FillPanels();
 }
+
+void TFormBiblioteca::ConnectedPanelGone() { connected_.reset(); }
 
 void TFormBiblioteca::ShowBusy(bool busy)
 {
     for (QPushButton* button : panelButtons_) button->setEnabled(!busy);
-    cancelJobButton_->setEnabled(busy && job_->Running());
-    if (!busy) jobLabel_->clear();
+    // Another window's job holds the panel too, but only this one's can be
+    // stopped here; once stopping, a second click would say nothing new.
+    cancelJobButton_->setEnabled(busy && job_->Running() && !job_->Cancelling());
+}
+
+void TFormBiblioteca::ResetProgress()
+{
+    progress_->setMaximum(100);
+    progress_->setValue(0);
+    jobLabel_->clear();
+}
+
+void TFormBiblioteca::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Brought back from the taskbar: as the installer left it.
+    if (event->spontaneous()) return;
+    // A job cancelled by closing may still await its last answer: it
+    // resets the bar when it ends.
+    if (!job_->Running()) ResetProgress();
+    // Read again: a panel seen meanwhile with another version (an update,
+    // another panel on the cable) is shown as the status bar shows it.
+    FillPanels();
+    if (!connected_ || !library_) return;
+    const auto listed = [this] {
+        return std::any_of(panels_.begin(), panels_.end(),
+                           [this](const PanelRecord& panel) { return panel.serial == *connected_; });
+    };
+    // The connected panel is the one the installer came for; a search left
+    // from before gives way when it hides a panel the library knows.
+    if (!listed() && !searchEdit_->text().isEmpty()) {
+        const auto known = library_->Panel(*connected_);
+        if (known.Ok() && known.value->has_value()) searchEdit_->clear();
+    }
+    if (listed()) SelectPanel(*connected_);
 }
 
 void TFormBiblioteca::JobProgress(PanelJob::Stage stage, int done, int total)
@@ -89,7 +129,11 @@ void TFormBiblioteca::JobProgress(PanelJob::Stage stage, int done, int total)
 
 void TFormBiblioteca::CancelJob()
 {
+    if (!job_->Running() || job_->Cancelling()) return;
     job_->Cancel();
+    // The exchange under way is answered first; the job ends after it.
+    cancelJobButton_->setEnabled(false);
+    jobLabel_->setText(tr("Cancelando…"));
 }
 
 void TFormBiblioteca::closeEvent(QCloseEvent* event)
@@ -97,6 +141,7 @@ void TFormBiblioteca::closeEvent(QCloseEvent* event)
     // A job whose window is gone is cancelled and tells nothing afterwards.
     CancelJob();
     asked_ = Asked::Nothing;
+    jobSnapshot_.reset();
     QDialog::closeEvent(event);
 }
 
@@ -104,6 +149,7 @@ void TFormBiblioteca::reject()
 {
     CancelJob();
     asked_ = Asked::Nothing;
+    jobSnapshot_.reset();
     QDialog::reject();
 }
 
@@ -112,6 +158,7 @@ void TFormBiblioteca::ShowStored(quint32 serial)
     searchEdit_->clear();
     FillPanels();
     SelectPanel(serial);
+    SelectNewestSnapshot();
 }
 
 void TFormBiblioteca::SavePanelClick()
@@ -145,9 +192,18 @@ void TFormBiblioteca::RestoreClick()
 
 void TFormBiblioteca::JobFinished(const JobOutcome& outcome)
 {
+    ResetProgress();
     const Asked asked = std::exchange(asked_, Asked::Nothing);
+    // Cancelled from "Cancelar" before anything was written: said beside
+    // the bar, not in a box the installer would have to dismiss. A restore
+    // stopped between two writes says in its box what was written.
+    if (asked != Asked::Nothing && asked != Asked::Restore && outcome.end == JobOutcome::End::Cancelled) {
+        jobSnapshot_.reset();
+        jobLabel_->setText(asked == Asked::Save ? tr("Cancelado: nada foi guardado.") : tr("Cancelado."));
+        return;
+    }
     switch (asked) {
-    case Asked::Nothing: return;  // cancelled, or its window closed
+    case Asked::Nothing: return;  // its window closed
     case Asked::Save: Saved(outcome); break;
     case Asked::Compare: ComparedWithPanel(outcome); break;
     case Asked::Prepare: RestorePlanned(outcome); break;
@@ -180,7 +236,9 @@ void TFormBiblioteca::ComparedWithPanel(const JobOutcome& outcome)
         TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
-    if (chosen && outcome.backup) ShowDifferences(chosen->backup, *outcome.backup);
+    if (chosen && outcome.backup) {
+        ShowDifferences(chosen->backup, SnapshotSide(chosen->info.number), *outcome.backup, PanelSide());
+    }
 }
 
 void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
@@ -189,8 +247,8 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
     const PanelBackup& saved = jobSnapshot_->backup;
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
         dialogs_.Error(this, tr("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
-                                 .arg(QString::fromStdString(ModelDisplayName(saved.panel.model)),
-                                      QString::fromStdString(ModelDisplayName(outcome.backup->panel.model))));
+                                 .arg(QString::fromStdString(ShownModelName(saved.panel.model)),
+                                      QString::fromStdString(ShownModelName(outcome.backup->panel.model))));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::BlockLength) {
@@ -214,7 +272,7 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
     // The plan: the fields that will change, then a confirmation.
     PanelBackup planned = current;
     for (std::uint8_t id : toWrite) planned.blocks[id] = saved.blocks.at(id);
-    ShowDifferences(current, planned);
+    ShowDifferences(current, PanelSide(), planned, SnapshotSide(jobSnapshot_->info.number));
     QStringList titles;
     for (std::uint8_t id : toWrite) {
         const BlockEntry* entry = FindBlock(id);
@@ -257,5 +315,5 @@ void TFormBiblioteca::Restored(const JobOutcome& outcome)
     dialogs_.Error(this, tr("A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que "
                             "ainda diferem são gravados.")
                              .arg(written.block)
-                             .arg(StopReason(written.result), report));
+                             .arg(StopReason(outcome), report));
 }
