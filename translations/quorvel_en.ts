@@ -3935,6 +3935,14 @@ Options:
         <source>--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)</source>
         <translation>--listen: %1 is not an IPv4 address (a numeric one: no host names)</translation>
     </message>
+    <message>
+        <source>atenção: em %1 a central atende em todas as interfaces de rede; qualquer um que alcance este computador pela rede pode falar com ela</source>
+        <translation>warning: at %1 the panel answers on every network interface; anyone who reaches this computer over the network can talk to it</translation>
+    </message>
+    <message>
+        <source>atendendo em %1</source>
+        <translation>listening on %1</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -3938,6 +3938,14 @@ Opciones:
         <source>--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)</source>
         <translation>--listen: %1 no es una dirección IPv4 (solo numérica: no valen nombres de host)</translation>
     </message>
+    <message>
+        <source>atenção: em %1 a central atende em todas as interfaces de rede; qualquer um que alcance este computador pela rede pode falar com ela</source>
+        <translation>atención: en %1 la central atiende en todas las interfaces de red; cualquiera que alcance este equipo por la red puede hablar con ella</translation>
+    </message>
+    <message>
+        <source>atendendo em %1</source>
+        <translation>escuchando en %1</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

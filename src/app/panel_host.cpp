@@ -41,7 +41,8 @@ void PanelHost::Pump()
 {
     if (!host_ || host_->Vanished()) return;
     host_->Pump();
-    if (host_->HasPendingOutput()) {
+    // Paced, bytes wait both ways for the line to carry them.
+    if (host_->HasPendingOutput() || host_->HasPendingInput()) {
         if (!flush_->isActive()) flush_->start();
     } else {
         flush_->stop();

@@ -174,7 +174,14 @@ size_t PtyHost::Pump()
         const ssize_t count = ::read(master_, buffer, sizeof buffer);
         if (count > 0) {
             received += static_cast<size_t>(count);
-            Queue(panel_.Feed(buffer, static_cast<size_t>(count)));
+            if (!paced_) {
+                Queue(panel_.Feed(buffer, static_cast<size_t>(count)));
+                continue;
+            }
+            // What the line has not carried yet waits; beyond the buffer's
+            // size it is lost, as a real line overruns.
+            const size_t room = kMaxPendingBytes - std::min(kMaxPendingBytes, inbound_.size() - inboundAt_);
+            inbound_.insert(inbound_.end(), buffer, buffer + std::min(room, static_cast<size_t>(count)));
             continue;
         }
         if (count < 0 && errno == EINTR) {
@@ -182,14 +189,51 @@ size_t PtyHost::Pump()
         }
         break;  // nothing more waiting (EAGAIN), or no reader side right now (EIO)
     }
+    FeedCarried();
     Queue(panel_.TakeUnsolicited());
     Flush();
     return received;
 }
 
+void PtyHost::FeedCarried()
+{
+    if (!HasPendingInput()) return;
+    size_t carried = inbound_.size() - inboundAt_;
+    if (paced_) {
+        carried = std::min(carried, inPace_.Allowance(clock_(), LinkBitsPerSecond()));
+        if (carried == 0) return;  // the next byte is still on the wire
+        inPace_.Spend(carried);
+    }
+    const uint8_t* from = inbound_.data() + inboundAt_;
+    inboundAt_ += carried;
+    Queue(panel_.Feed(from, carried));
+    if (inboundAt_ == inbound_.size()) {
+        inbound_.clear();
+        inboundAt_ = 0;
+    } else if (inboundAt_ > 4096) {
+        inbound_.erase(inbound_.begin(), inbound_.begin() + static_cast<std::ptrdiff_t>(inboundAt_));
+        inboundAt_ = 0;
+    }
+}
+
 void PtyHost::Tick()
 {
     const std::vector<uint8_t> said = panel_.Tick();
+    Housekeep();
+    Send(said);
+}
+
+void PtyHost::Send(const std::vector<uint8_t>& bytes)
+{
+    if (master_ < 0) {
+        return;
+    }
+    Queue(bytes);
+    Flush();
+}
+
+void PtyHost::Housekeep()
+{
     if (master_ < 0) {
         return;
     }
@@ -198,8 +242,6 @@ void PtyHost::Tick()
     if (closeNotices_ < 0 || TakeCloseNotices()) {
         ReleaseStaleExclusiveUse();
     }
-    Queue(said);
-    Flush();
 }
 
 void PtyHost::WatchClientCloses()
@@ -261,13 +303,11 @@ void PtyHost::Queue(const std::vector<uint8_t>& bytes)
     }
 }
 
-namespace {
-
-// The bit rate the client set on the terminal; 115200 when it set none.
-double LinkBitsPerSecond(int slave)
+double PtyHost::LinkBitsPerSecond() const
 {
+    // The bit rate the client set on the terminal; 115200 when it set none.
     termios mode{};
-    if (slave < 0 || tcgetattr(slave, &mode) != 0) return 115200;
+    if (slave_ < 0 || tcgetattr(slave_, &mode) != 0) return 115200;
     switch (cfgetospeed(&mode)) {
     case B9600: return 9600;
     case B19200: return 19200;
@@ -277,33 +317,15 @@ double LinkBitsPerSecond(int slave)
     }
 }
 
-constexpr double kBitsPerByte = 10;  // start, eight data bits, stop
-// A host wakes about once a millisecond: what two milliseconds of the link
-// carry may be saved up, so the pace holds between wake-ups.
-constexpr double kSavedSeconds = 0.002;
-
-}  // namespace
-
-size_t PtyHost::PaceAllowance()
-{
-    const auto now = std::chrono::steady_clock::now();
-    const double bytesPerSecond = LinkBitsPerSecond(slave_) / kBitsPerByte;
-    if (paceFrom_ == std::chrono::steady_clock::time_point{}) {
-        paceFrom_ = now;
-        paceCredit_ = 1;
-        return 1;
-    }
-    const double seconds = std::chrono::duration<double>(now - paceFrom_).count();
-    paceFrom_ = now;
-    paceCredit_ = std::min(paceCredit_ + seconds * bytesPerSecond, std::max(1.0, kSavedSeconds * bytesPerSecond));
-    return static_cast<size_t>(paceCredit_);
-}
-
 std::chrono::nanoseconds PtyHost::UntilNextByte() const
 {
-    if (!paced_ || pending_.empty() || paceCredit_ >= 1) return std::chrono::nanoseconds(0);
-    const double seconds = (1 - paceCredit_) * kBitsPerByte / LinkBitsPerSecond(slave_);
-    return std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9) + 1);
+    if (!paced_ || (pending_.empty() && !HasPendingInput())) return std::chrono::nanoseconds(0);
+    const auto now = clock_();
+    const double bitsPerSecond = LinkBitsPerSecond();
+    auto until = std::chrono::nanoseconds::max();
+    if (!pending_.empty()) until = std::min(until, outPace_.UntilNextByte(now, bitsPerSecond));
+    if (HasPendingInput()) until = std::min(until, inPace_.UntilNextByte(now, bitsPerSecond));
+    return until;
 }
 
 void PtyHost::Flush()
@@ -314,7 +336,7 @@ void PtyHost::Flush()
         std::vector<uint8_t>& piece = pending_.front();
         size_t size = piece.size();
         if (paced_) {
-            size = std::min(size, PaceAllowance());
+            size = std::min(size, outPace_.Allowance(clock_(), LinkBitsPerSecond()));
             if (size == 0) return;  // the next byte's time has not come
         }
         const ssize_t written = ::write(master_, piece.data(), size);
@@ -326,7 +348,7 @@ void PtyHost::Flush()
         }
         const size_t done = static_cast<size_t>(written);
         pendingBytes_ -= done;
-        if (paced_) paceCredit_ -= static_cast<double>(done);
+        if (paced_) outPace_.Spend(done);
         if (done < piece.size()) {
             piece.erase(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(done));
             return;
@@ -354,6 +376,8 @@ void PtyHost::Close()
     }
     pending_.clear();
     pendingBytes_ = 0;
+    inbound_.clear();
+    inboundAt_ = 0;
 }
 
 void PtyHost::Vanish()

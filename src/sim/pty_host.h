@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/line_pace.h"
 #include "sim/virtual_panel.h"
 
 class PtyHost {
@@ -55,8 +56,16 @@ public:
     // sensor triggered on demand). Returns the number of bytes read.
     size_t Pump();
     bool HasPendingOutput() const { return !pending_.empty(); }
+    // Paced, bytes read that the line has not yet carried to the panel.
+    bool HasPendingInput() const { return inboundAt_ < inbound_.size(); }
     // The panel's one-second tick; what it says on its own is written out.
     void Tick();
+    // Bytes the panel said on its own, ticked by a caller that serves it
+    // on more than one link, written out as Tick() writes them.
+    void Send(const std::vector<uint8_t>& bytes);
+    // The host's own once-a-second care, for such a caller: Tick() without
+    // the panel's tick.
+    void Housekeep();
 
     // The device disappears: both sides closed, registration removed. The
     // tool's open port sees a hang-up. Pump() does nothing afterwards.
@@ -81,14 +90,19 @@ public:
     // looks every time the flag is set.
     int ClientCloseFd() const { return closeNotices_; }
 
-    // Paced, the panel sends its bytes no faster than the link speed the
-    // client set on the terminal (ten bits a byte: about 87 us a byte at
-    // 115200 bit/s), as a real panel does; otherwise as fast as the client
-    // reads (what the tests use). Off at first.
+    // Paced, the line carries bytes both ways no faster than the link speed
+    // the client set on the terminal (ten bits a byte: about 87 us a byte at
+    // 115200 bit/s), as a real panel's does: what the tool sent reaches the
+    // panel, and its answers leave, at that pace. Otherwise as fast as the
+    // client writes and reads (what the tests use). Off at first.
     void SetPaced(bool paced) { paced_ = paced; }
-    // Paced, how long until the next byte may leave; zero when one may now
-    // (or nothing waits). A host loop sleeps this long instead of spinning.
+    // Paced, how long until the next byte may move either way; zero when one
+    // may now (or nothing waits). A host loop sleeps this long instead of
+    // spinning.
     std::chrono::nanoseconds UntilNextByte() const;
+    // Where the pace reads the time; tests drive it by hand.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
 private:
     PtyHost(VirtualPanel& panel, int master, int slave, std::string devicePath);
@@ -108,12 +122,16 @@ private:
     int comNumber_ = 0;
     bool registered_ = false;
     bool traceInstalled_ = false;
+    // Paced, feeds the panel what the line has carried of the input.
+    void FeedCarried();
+    double LinkBitsPerSecond() const;
     std::deque<std::vector<uint8_t>> pending_;
-    // How many bytes may leave now: earned at the link's rate while output
-    // waits, never more than a few bytes' worth saved up.
-    size_t PaceAllowance();
-    bool paced_ = false;
-    std::chrono::steady_clock::time_point paceFrom_{};
-    double paceCredit_ = 0;
     size_t pendingBytes_ = 0;
+    // Paced input: read from the terminal, not yet carried to the panel.
+    std::vector<uint8_t> inbound_;
+    size_t inboundAt_ = 0;
+    bool paced_ = false;
+    sim::LinePace outPace_;
+    sim::LinePace inPace_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };

@@ -15,3 +15,5 @@ size_t PtyHost::Pump() { return 0; }
 void PtyHost::Tick() {}
 void PtyHost::Vanish() {}
 void PtyHost::SetTrace(TraceSink) {}
+void PtyHost::Send(const std::vector<uint8_t>&) {}
+void PtyHost::Housekeep() {}

@@ -21,6 +21,7 @@
 #include "text/core_text.h"
 #include "ports/port_catalogue.h"
 #include "sim/panel_trace.h"
+#include "sim/printable.h"
 #include "sim/pty_host.h"
 #include "sim/tcp_host.h"
 #include "sim/virtual_panel.h"
@@ -97,13 +98,13 @@ std::optional<std::vector<sim::ExpectedPacket>> LoadImage(const char* path, std:
     constexpr std::streamoff kLargestImage = 28 + 65535 * 208;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = TextArgs(CoreText("SoftwarePanel", "não é possível abrir %1"), {path});
+        error = TextArgs(CoreText("SoftwarePanel", "não é possível abrir %1"), {sim::PrintableArgument(path)});
         return std::nullopt;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0 || size > kLargestImage + 1024 * 1024) {
-        error = TextArgs(CoreText("SoftwarePanel", "%1 é grande demais para uma imagem"), {path});
+        error = TextArgs(CoreText("SoftwarePanel", "%1 é grande demais para uma imagem"), {sim::PrintableArgument(path)});
         return std::nullopt;
     }
     file.seekg(0);
@@ -163,7 +164,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, const char* versi
             continue;
         }
         if (option != "--com" && option != "--model" && option != "--serial") {
-            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "argumento desconhecido: %1"), {option}));
+            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "argumento desconhecido: %1"), {sim::PrintableArgument(option)}));
             return std::nullopt;
         }
         if (i + 1 >= argc) {
@@ -256,6 +257,14 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
             std::fprintf(stderr, "quorvel-panel: %s\n", error.c_str());
             return 1;
         }
+        if (tcp->ListensOnEveryInterface()) {
+            std::fprintf(stderr, "quorvel-panel: %s\n",
+                         TextArgs(CoreText("SoftwarePanel",
+                                           "atenção: em %1 a central atende em todas as interfaces de rede; qualquer um "
+                                           "que alcance este computador pela rede pode falar com ela"),
+                                  {tcp->Address()})
+                             .c_str());
+        }
     }
     if (arguments->trace) {
         const auto print = [](VirtualPanel::Direction direction, const std::vector<uint8_t>& frame) {
@@ -271,24 +280,33 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
             panel.SetFrameObserver(print);
         }
     }
-    if (host) std::printf("quorvel-panel: COM%d -> %s\n", host->ComNumber(), host->DevicePath().c_str());
     // Both lines are read by scripts and tests to find the panel: the
-    // same in every language.
-    if (tcp) std::printf("quorvel-panel: listening on %s\n", tcp->Address().c_str());
+    // device and the address end them in every language.
+    if (host) std::printf("quorvel-panel: COM%d -> %s\n", host->ComNumber(), host->DevicePath().c_str());
+    if (tcp) {
+        std::printf("quorvel-panel: %s\n",
+                    TextArgs(CoreText("SoftwarePanel", "atendendo em %1"), {tcp->Address()}).c_str());
+    }
     std::fflush(stdout);
 
     using Clock = std::chrono::steady_clock;
     auto nextTick = Clock::now() + std::chrono::seconds(1);
+    // What the panel says on its own (packet requests, sensor reports) goes
+    // to the link the tool last spoke on, as a real panel has one line.
+    enum class Link { Terminal, Network };
+    Link speaker = host ? Link::Terminal : Link::Network;
     bool stop = false;
     while (!stop) {
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
-        // Paced output waits for its time, not for the terminal to be writable.
-        const bool ptyPending = host && host->HasPendingOutput();
-        const auto untilNextByte = host ? host->UntilNextByte() : std::chrono::nanoseconds(0);
-        const bool mayWrite = ptyPending && untilNextByte.count() == 0;
-        if (ptyPending && !mayWrite) {
+        // Paced bytes wait for their time, not for the terminal to be writable.
+        const bool ptyPending = host && (host->HasPendingOutput() || host->HasPendingInput());
+        const auto untilNextByte = ptyPending ? host->UntilNextByte() : std::chrono::nanoseconds(0);
+        const bool mayWrite = host && host->HasPendingOutput() && untilNextByte.count() == 0;
+        if (ptyPending && untilNextByte.count() > 0) {
             wait = std::min(wait, std::max(std::chrono::milliseconds(1),
                                            std::chrono::ceil<std::chrono::milliseconds>(untilNextByte)));
+        } else if (host && host->HasPendingInput()) {
+            wait = std::chrono::milliseconds(0);  // input the line has carried: no descriptor will say so
         }
         // A client's close is seen at once: one killed holding the terminal
         // for itself must not lock out the next (poll skips a -1).
@@ -311,17 +329,23 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
         if (host && ready > 0 && (fds[2].revents & POLLIN) != 0) {
             host->ReleaseStaleExclusiveUse();
         }
-        if (host && ((ready > 0 && (fds[0].revents & (POLLIN | POLLOUT)) != 0) || (ptyPending && !mayWrite))) {
-            host->Pump();
+        if (host && ((ready > 0 && (fds[0].revents & (POLLIN | POLLOUT)) != 0) || ptyPending)) {
+            if (host->Pump() > 0) speaker = Link::Terminal;
         }
         if (tcp && ready > 0 && (fds[3].revents & POLLIN) != 0) tcp->Accept();
-        if (tcp && ready > 0 && fds[4].fd >= 0 && fds[4].revents != 0) tcp->Pump();
+        if (tcp && ready > 0 && fds[4].fd >= 0 && fds[4].revents != 0) {
+            if (tcp->Pump() > 0) speaker = Link::Network;
+        }
         const auto now = Clock::now();
         if (now >= nextTick) {
-            // One tick of the panel: what it says on its own goes to the
-            // terminal when there is one, else to the TCP client.
-            if (host) host->Tick();
-            else if (tcp) tcp->Tick();
+            // One tick of the panel, whichever links serve it.
+            const std::vector<uint8_t> said = panel.Tick();
+            if (host) host->Housekeep();
+            if (speaker == Link::Terminal && host) {
+                host->Send(said);
+            } else if (speaker == Link::Network && tcp) {
+                tcp->Send(said);  // nobody connected: lost, as on a line with no far end
+            }
             nextTick += std::chrono::seconds(1);
             if (nextTick <= now) {
                 nextTick = now + std::chrono::seconds(1);  // fell behind: do not race to catch up

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "sim/printable.h"
 #include "text/core_text.h"
 
 namespace {
@@ -55,14 +56,15 @@ std::optional<Endpoint> ParseEndpoint(const std::string& address, std::string& e
         in6->sin6_port = htons(port);
         endpoint.length = sizeof *in6;
         if (::inet_pton(AF_INET6, host.c_str(), &in6->sin6_addr) == 1) return endpoint;
-        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv6"), {host});
+        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv6"), {sim::PrintableArgument(host)});
     } else {
         auto* in4 = reinterpret_cast<sockaddr_in*>(&endpoint.storage);
         in4->sin_family = AF_INET;
         in4->sin_port = htons(port);
         endpoint.length = sizeof *in4;
         if (::inet_pton(AF_INET, host.c_str(), &in4->sin_addr) == 1) return endpoint;
-        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)"), {host});
+        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)"),
+                         {sim::PrintableArgument(host)});
     }
     return std::nullopt;
 }
@@ -94,7 +96,7 @@ std::unique_ptr<TcpHost> TcpHost::Listen(VirtualPanel& panel, const std::string&
     const int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 4) != 0) {
-        return fail(address + ": " + std::strerror(errno), fd);
+        return fail(sim::PrintableArgument(address) + ": " + std::strerror(errno), fd);
     }
     NonBlocking(fd);
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length);
@@ -102,7 +104,10 @@ std::unique_ptr<TcpHost> TcpHost::Listen(VirtualPanel& panel, const std::string&
     const std::uint16_t bound = six ? ntohs(reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port)
                                     : ntohs(reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
     const std::string shown = endpoint->shownHost + ":" + std::to_string(bound);
-    return std::unique_ptr<TcpHost>(new TcpHost(panel, fd, shown));
+    auto host = std::unique_ptr<TcpHost>(new TcpHost(panel, fd, shown));
+    host->everyInterface_ = six ? IN6_IS_ADDR_UNSPECIFIED(&reinterpret_cast<sockaddr_in6*>(&storage)->sin6_addr)
+                                : reinterpret_cast<sockaddr_in*>(&storage)->sin_addr.s_addr == htonl(INADDR_ANY);
+    return host;
 }
 
 TcpHost::TcpHost(VirtualPanel& panel, int listen, std::string address)
@@ -161,11 +166,12 @@ std::size_t TcpHost::Pump()
     return received;
 }
 
-void TcpHost::Tick()
+void TcpHost::Tick() { Send(panel_.Tick()); }
+
+void TcpHost::Send(const std::vector<std::uint8_t>& bytes)
 {
-    const std::vector<std::uint8_t> said = panel_.Tick();
     if (client_ < 0) return;
-    Queue(said);
+    Queue(bytes);
     Flush();
 }
 

@@ -40,7 +40,14 @@ public:
     // a client gone is closed. Returns the bytes read.
     std::size_t Pump();
     bool HasPendingOutput() const { return !pending_.empty(); }
+    bool HasClient() const { return client_ >= 0; }
     void Tick();
+    // Bytes the panel said on its own, ticked by a caller that serves it on
+    // more than one link: to the client, if there is one.
+    void Send(const std::vector<std::uint8_t>& bytes);
+    // Bound to 0.0.0.0 or [::]: every interface, so anyone who reaches this
+    // computer's network reaches the panel.
+    bool ListensOnEveryInterface() const { return everyInterface_; }
 
 private:
     TcpHost(VirtualPanel& panel, int listen, std::string address);
@@ -52,5 +59,6 @@ private:
     int listen_ = -1;
     int client_ = -1;
     std::string address_;
+    bool everyInterface_ = false;
     std::vector<std::uint8_t> pending_;
 };

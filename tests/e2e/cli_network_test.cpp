@@ -2,7 +2,8 @@
 // test's own on 127.0.0.1: the line's bytes both ways (0xFF among them)
 // through a Telnet serial server and a raw converter, what a server that
 // refuses or says nothing is told, and the addresses --port refuses; and
-// quorvel-panel serving its panel over raw TCP itself (--listen).
+// quorvel-panel serving its panel over raw TCP itself (--listen), alone or
+// beside its pseudo-terminal, with what it says of its arguments.
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,9 +16,34 @@
 #include <unistd.h>
 
 #include "cli_test_bench.h"
+#include "core/firmware/image_builder.h"
 #include "fake_serial_server.h"
 
 using namespace cli_test;
+
+namespace {
+
+// Starts quorvel-panel in English with its runtime folder in runtime, and
+// returns the address it says it listens on, empty when it says none.
+QString StartListeningPanel(QProcess& panel, const QStringList& arguments, const QString& runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    panel.setProcessEnvironment(environment);
+    panel.start(QStringLiteral(QUORVEL_PANEL_PATH), QStringList{"--lang", "en"} + arguments);
+    if (!panel.waitForStarted(5000)) return {};
+    QString address;
+    const QRegularExpression listening(QStringLiteral("quorvel-panel: listening on (127\\.0\\.0\\.1:[0-9]+)\n"));
+    QByteArray said;
+    (void)QTest::qWaitFor([&] {
+        said += panel.readAllStandardOutput();
+        address = listening.match(QString::fromUtf8(said)).captured(1);
+        return !address.isEmpty();
+    }, 5000);
+    return address;
+}
+
+}  // namespace
 
 Q_DECLARE_METATYPE(FakeSerialServer::Mode)
 
@@ -33,6 +59,9 @@ private slots:
     void malformedAddressesAreUsageErrors_data();
     void malformedAddressesAreUsageErrors();
     void theSoftwarePanelListensOnTcp();
+    void flashAndEnrolOverTcpBesideTheTerminal();
+    void whatThePanelSaysOfItsArguments_data();
+    void whatThePanelSaysOfItsArguments();
     void aBadListenAddressIsAUsageError_data();
     void aBadListenAddressIsAUsageError();
 };
@@ -186,19 +215,11 @@ void CliNetworkTest::malformedAddressesAreUsageErrors()
 void CliNetworkTest::theSoftwarePanelListensOnTcp()
 {
     // Port 0: the panel takes a free one and says which.
-    QProcess panel;
-    panel.start(QStringLiteral(QUORVEL_PANEL_PATH), {"--listen", "127.0.0.1:0", "--serial", "3141592"});
-    QVERIFY2(panel.waitForStarted(5000), qPrintable(panel.errorString()));
-    QString address;
-    const QRegularExpression listening(QStringLiteral("listening on (127\\.0\\.0\\.1:[0-9]+)"));
-    QByteArray said;
-    QVERIFY(QTest::qWaitFor([&] {
-        said += panel.readAllStandardOutput();
-        address = listening.match(QString::fromUtf8(said)).captured(1);
-        return !address.isEmpty();
-    }, 5000));
-
     CliBench bench;
+    QProcess panel;
+    const QString address = StartListeningPanel(panel, {"--listen", "127.0.0.1:0", "--serial", "3141592"}, bench.Path(""));
+    QVERIFY(!address.isEmpty());
+
     QCOMPARE(bench.Run({"identify", "--port", "socket://" + address}), kDone);
     QVERIFY2(bench.out.contains("Serial:  3141592\n"), qPrintable(bench.out + bench.err));
     // The line is free again for the next client.
@@ -208,6 +229,81 @@ void CliNetworkTest::theSoftwarePanelListensOnTcp()
     QVERIFY(panel.waitForFinished(5000));
     QCOMPARE(panel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(panel.exitCode(), 0);
+}
+
+void CliNetworkTest::flashAndEnrolOverTcpBesideTheTerminal()
+{
+    // With a terminal too, what the panel says on its own (the packet
+    // requests after the first, the sensor reports) goes to the link the
+    // tool speaks on, not to the terminal nobody reads.
+    CliBench bench;
+    QProcess panel;
+    const QString address = StartListeningPanel(panel, {"--com", "7", "--listen", "127.0.0.1:0"}, bench.Path(""));
+    QVERIFY(!address.isEmpty());
+    const QString port = "socket://" + address;
+
+    ImagePlan plan;
+    plan.modelCode = 51;
+    plan.firmwareId = 0x22;
+    plan.packetCount = 5;
+    const std::vector<std::uint8_t> image = ImageFileBytes(plan);
+    WriteAll(bench.Path("nova.bin"), QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())));
+    QCOMPARE(bench.Run({"flash", "--no-library", "--port", port, bench.Path("nova.bin")}), kDone);
+    QVERIFY2(bench.out.contains("version V2.02"), qPrintable(bench.out + bench.err));
+
+    // The panel's sensor transmits on its own a few of its seconds after it
+    // starts listening: the enrolment waits in real time, as the window's.
+    bench.enrolTickMs = 500;
+    QCOMPARE(bench.Run({"enrol", "--no-library", "--port", port, "--kind", "pir", "--zone", "9"}), kDone);
+    QVERIFY2(bench.out.contains("Sensor enrolled"), qPrintable(bench.out + bench.err));
+
+    panel.terminate();
+    QVERIFY(panel.waitForFinished(5000));
+    QCOMPARE(panel.exitCode(), 0);
+}
+
+void CliNetworkTest::whatThePanelSaysOfItsArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");  // on standard error
+    QTest::addColumn<int>("status");    // -1: it runs
+    QTest::newRow("every IPv4 interface") << QStringList{"--listen", "0.0.0.0:0"}
+                                          << "anyone who reaches this computer over the network can talk to it" << -1;
+    QTest::newRow("every IPv6 interface") << QStringList{"--listen", "[::]:0"}
+                                          << "anyone who reaches this computer over the network can talk to it" << -1;
+    QTest::newRow("escape in an address") << QStringList{"--listen", QStringLiteral("127.0.0.1\x1b[31m:0")}
+                                          << "127.0.0.1\\x1b[31m is not an IPv4 address" << 2;
+    QTest::newRow("escape in an argument") << QStringList{QStringLiteral("--x\x07\u202e\u009b")}
+                                           << "unknown argument: --x\\x07\\u202e\\x9b" << 2;
+    QTest::newRow("escape in a file name") << QStringList{"--listen", "127.0.0.1:0", "--image", QStringLiteral("/nonexistent/\x1b]0;t\x07")}
+                                           << "cannot open /nonexistent/\\x1b]0;t\\x07" << 2;
+}
+
+void CliNetworkTest::whatThePanelSaysOfItsArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QFETCH(int, status);
+    QProcess panel;
+    panel.start(QStringLiteral(QUORVEL_PANEL_PATH), QStringList{"--lang", "en"} + arguments);
+    QVERIFY(panel.waitForStarted(5000));
+    QString err;
+    if (status < 0) {
+        // It runs, and warns before it says where it listens.
+        QVERIFY(QTest::qWaitFor([&] { return panel.readAllStandardOutput().contains("listening on"); }, 5000));
+        err = QString::fromUtf8(panel.readAllStandardError());
+        panel.terminate();
+        QVERIFY(panel.waitForFinished(5000));
+        QCOMPARE(panel.exitCode(), 0);
+    } else {
+        QVERIFY(panel.waitForFinished(5000));
+        err = QString::fromUtf8(panel.readAllStandardError());
+        QCOMPARE(panel.exitCode(), status);
+    }
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QVERIFY2(!err.contains(QChar(0x1b)) && !err.contains(QChar(0x07)) && !err.contains(QChar(0x202e)) &&
+                 !err.contains(QChar(0x9b)),
+             qPrintable(err));
 }
 
 void CliNetworkTest::aBadListenAddressIsAUsageError_data()

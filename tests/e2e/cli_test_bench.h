@@ -70,12 +70,15 @@ public:
         // panel's own second, which paces its first packet request. The
         // enrolment's and the status polling's ticks are short too.
         CliEnvironment environment{*ports_, clock_, outStream, errStream, false, answerTimeoutMs, 100, 2500,
-                                    LibraryPath(), 5, 20, notes_};
+                                    LibraryPath(), enrolTickMs, 20, notes_};
         return RunCli(arguments, environment);
     }
 
     QString out;
     QString err;
+    // The enrolment's tick: a panel in another process ticks in real
+    // seconds, and the enrolment must wait as long as the window does.
+    int enrolTickMs = 5;
 
 private:
     QTemporaryDir dir_;

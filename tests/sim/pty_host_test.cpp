@@ -278,3 +278,59 @@ TEST_F(PtyHostTest, PacedAnswersTakeTheirWireTime)
         ::close(tool);
     }
 }
+
+// Paced, the line carries bytes at a tenth of its bit rate both ways: the
+// tool's request reaches the panel once its last byte has crossed, and the
+// answer leaves no faster. On a clock driven by hand in steps of a
+// millisecond, an identification (6 bytes in, 12 out) must take its 18
+// byte times (less the first of each way, which leaves at once), and no
+// more than a few steps beyond them.
+TEST_F(PtyHostTest, PacedBytesCrossAtTheLineRateBothWays)
+{
+    const size_t answer = VirtualPanel().Feed(kIdentify).size();
+    for (const auto& [speed, bitsPerSecond] : {std::pair{B9600, 9600.0}, std::pair{B115200, 115200.0}}) {
+        SCOPED_TRACE(bitsPerSecond);
+        VirtualPanel panel;
+        const auto host = PtyHost::Open(panel, ports_, 0);
+        ASSERT_TRUE(host);
+        auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+        host->SetClock([&now] { return now; });
+        host->SetPaced(true);
+        const int tool = OpenLikeATool(host->DevicePath());
+        termios mode{};
+        tcgetattr(tool, &mode);
+        cfsetispeed(&mode, speed);
+        cfsetospeed(&mode, speed);
+        tcsetattr(tool, TCSANOW, &mode);
+        ASSERT_EQ(::write(tool, kIdentify.data(), kIdentify.size()), static_cast<ssize_t>(kIdentify.size()));
+        pollfd readable = {host->MasterFd(), POLLIN, 0};
+        ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+
+        const double byteSeconds = 10 / bitsPerSecond;
+        const auto start = now;
+        const auto elapsed = [&] { return std::chrono::duration<double>(now - start).count(); };
+        double heardAt = -1;
+        while (elapsed() < 1) {
+            host->Pump();
+            if (heardAt < 0 && panel.CommandCount(sim::kIdentifyCommand) == 1) heardAt = elapsed();
+            if (heardAt >= 0 && !host->HasPendingOutput()) break;
+            ASSERT_GT(host->UntilNextByte().count(), 0) << "a pump left a byte owed at " << elapsed();
+            now += std::chrono::milliseconds(1);
+        }
+        const double doneAt = elapsed();
+        EXPECT_GE(heardAt, static_cast<double>(kIdentify.size() - 1) * byteSeconds);
+        EXPECT_GE(doneAt, static_cast<double>(kIdentify.size() + answer - 3) * byteSeconds);
+        EXPECT_LE(doneAt, static_cast<double>(kIdentify.size() + answer) * byteSeconds + 0.003);
+        // Every byte arrives, whole.
+        Bytes received;
+        pollfd fd = {tool, POLLIN, 0};
+        while (received.size() < answer && ::poll(&fd, 1, 5000) == 1) {
+            uint8_t buffer[64];
+            const ssize_t count = ::read(tool, buffer, sizeof buffer);
+            if (count <= 0) break;
+            received.insert(received.end(), buffer, buffer + count);
+        }
+        EXPECT_EQ(received, VirtualPanel().Feed(kIdentify));
+        ::close(tool);
+    }
+}
