@@ -2258,6 +2258,14 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
         <source>Não habilitado</source>
         <translation>Not enabled</translation>
     </message>
+    <message>
+        <source>Desconhecida</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>%1.%2 ºC</source>
+        <translation>%1.%2 ºC</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticLog</name>
@@ -2626,6 +2634,11 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Relatorio_%1_%2.%3</source>
+        <comment>the file name offered for a report: serial, date, extension</comment>
+        <translation>Report_%1_%2.%3</translation>
     </message>
 </context>
 <context>

@@ -1662,79 +1662,79 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <name>Dates</name>
     <message>
         <source>Domingo</source>
-        <translation>Domingo</translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>Segunda</source>
-        <translation>Lunes</translation>
+        <translation>lunes</translation>
     </message>
     <message>
         <source>Terça</source>
-        <translation>Martes</translation>
+        <translation>martes</translation>
     </message>
     <message>
         <source>Quarta</source>
-        <translation>Miércoles</translation>
+        <translation>miércoles</translation>
     </message>
     <message>
         <source>Quinta</source>
-        <translation>Jueves</translation>
+        <translation>jueves</translation>
     </message>
     <message>
         <source>Sexta</source>
-        <translation>Viernes</translation>
+        <translation>viernes</translation>
     </message>
     <message>
         <source>Sábado</source>
-        <translation>Sábado</translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <source>Janeiro</source>
-        <translation>Enero</translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>Fevereio</source>
-        <translation>Febrero</translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>Março</source>
-        <translation>Marzo</translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>Abril</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>Maio</source>
-        <translation>Mayo</translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>Junho</source>
-        <translation>Junio</translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>Julho</source>
-        <translation>Julio</translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>Setembro</source>
-        <translation>Septiembre</translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>Outubro</source>
-        <translation>Octubre</translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>Novembro</source>
-        <translation>Noviembre</translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>Dezembro</source>
-        <translation>Diciembre</translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>%1 %2 de %3 de %4  -  %5</source>
@@ -2261,6 +2261,14 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
         <source>Não habilitado</source>
         <translation>No habilitado</translation>
     </message>
+    <message>
+        <source>Desconhecida</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>%1.%2 ºC</source>
+        <translation>%1,%2 ºC</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticLog</name>
@@ -2629,6 +2637,11 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Relatorio_%1_%2.%3</source>
+        <comment>the file name offered for a report: serial, date, extension</comment>
+        <translation>Informe_%1_%2.%3</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,11 @@
 // SOURCE_DATE_EPOCH when set, so the same sources draw the same window.
 // Exit status: 0 written, 1 the window did not come up or the file could
 // not be written, 2 usage.
+//
+//   quorvel-screenshot [--lang pt_BR|es|en] [--size WxH] [--window W] FILE.png
+// draws the window W (main, firmware, enrolment, debug, library) in that
+// language, the main window sized WxH first: how the texts fit a small
+// screen is seen before a user does.
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,13 +25,19 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form_principal.h"
+#include "ui/diagnostics/form_debug.h"
+#include "ui/firmware/form_atualizacao.h"
+#include "ui/library/form_biblioteca.h"
+#include "ui/rf/form_cadastro.h"
 
 namespace {
 
@@ -95,18 +106,69 @@ QPushButton* VisibleReadButton(const TFormPrincipal& window)
     return nullptr;
 }
 
+struct Request {
+    QString output;
+    QString window = QStringLiteral("main");
+    QSize size;
+};
+
+// The file and the options, or nothing for a command line it does not take.
+std::optional<Request> ReadRequest(const QStringList& arguments)
+{
+    Request request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--window") || argument == QLatin1String("--size")) {
+            if (++i >= arguments.size()) return std::nullopt;
+            if (argument == QLatin1String("--window")) {
+                request.window = arguments[i];
+                continue;
+            }
+            const QStringList sides = arguments[i].split(QLatin1Char('x'));
+            bool wide = false, high = false;
+            if (sides.size() == 2) request.size = QSize(sides[0].toInt(&wide), sides[1].toInt(&high));
+            if (!wide || !high || request.size.isEmpty()) return std::nullopt;
+        } else if (argument.startsWith(QLatin1String("--")) || !request.output.isEmpty()) {
+            return std::nullopt;
+        } else {
+            request.output = argument;
+        }
+    }
+    if (request.output.isEmpty()) return std::nullopt;
+    return request;
+}
+
+// The window asked for, shown modeless so that nothing waits on it.
+QWidget* ShownWindow(Application& application, const QString& name)
+{
+    QWidget* window = nullptr;
+    if (name == QLatin1String("main")) return &application.MainWindow();
+    if (name == QLatin1String("firmware")) window = &application.FirmwareWindow();
+    if (name == QLatin1String("enrolment")) window = &application.EnrolmentWindow();
+    if (name == QLatin1String("debug")) window = &application.DiagnosticWindow();
+    if (name == QLatin1String("library")) window = &application.LibraryWindow();
+    if (window != nullptr) window->show();
+    return window;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: quorvel-screenshot FILE.png\n", stderr);
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const LanguageArgument languageArgument = FindLanguageArgument(QApplication::arguments().mid(1));
+    const LanguageChoice language = ChooseLanguage(languageArgument);
+    const std::optional<Request> request = ReadRequest(WithoutLanguageArgument(QApplication::arguments().mid(1)));
+    if (!request || language.refused) {
+        std::fputs("usage: quorvel-screenshot [--lang pt_BR|es|en] [--size WxH] "
+                   "[--window main|firmware|enrolment|debug|library] FILE.png\n",
+                   stderr);
+        return 2;
+    }
+    ApplyLanguage(app, language.language);
+    const QString output = request->output;
 
     QTemporaryDir machine;
     if (!machine.isValid()) {
@@ -120,8 +182,10 @@ int main(int argc, char* argv[])
     Application application({dialogs, ports, clock},
                             {.demo = true,
                              .pacedDemo = false,
-                             .library = machine.filePath(QStringLiteral("library.sqlite"))});
+                             .library = machine.filePath(QStringLiteral("library.sqlite")),
+                             .language = LanguageCode(language.language)});
     TFormPrincipal& window = application.MainWindow();
+    if (request->size.isValid()) window.resize(request->size);
     window.show();
 
     PanelSession& session = application.Session();
@@ -142,8 +206,16 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    QWidget* shown = ShownWindow(application, request->window);
+    if (shown == nullptr) {
+        std::fprintf(stderr, "quorvel-screenshot: no window %s\n", qPrintable(request->window));
+        return 2;
+    }
+    // A secondary window settles its layout once it has been shown.
+    RunUntil([] { return false; }, 300);
+
     QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !shown->grab().save(&file, "PNG") || !file.commit()) {
         std::fprintf(stderr, "quorvel-screenshot: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }

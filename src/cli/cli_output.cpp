@@ -51,7 +51,7 @@ QString PanelText(const Identification& panel)
     return QCoreApplication::translate("CliOutput", "modelo %1 (%2), versão %3, serial %4")
         .arg(panel.model)
         .arg(QString::fromStdString(ModelDisplayName(panel.model)))
-        .arg(QString::fromStdString(VersionText(panel.version)))
+        .arg(QString::fromStdString(SpokenVersionText(panel.version)))
         .arg(panel.serial);
 }
 

@@ -187,9 +187,12 @@ int Flash::Run()
 
 int Flash::RefuseImage(const ImageLoadReport& report)
 {
-    QStringList texts;
+    // Scripts read the refusal as written; a person in the chosen language.
+    QStringList texts, shown;
     for (const ImageLoadStep& step : report.steps) {
-        if (step.kind == ImageLoadStep::Kind::Error) texts << QString::fromStdString(step.text);
+        if (step.kind != ImageLoadStep::Kind::Error) continue;
+        texts << QString::fromStdString(step.text);
+        shown << QCoreApplication::translate(kFirmwareImageContext, step.text.c_str());
     }
     if (cli_.Json()) {
         cli_.PrintJson({{"image", QJsonObject{{"file", path_}}},
@@ -200,7 +203,7 @@ int Flash::RefuseImage(const ImageLoadReport& report)
                                             "CliFlash",
                                             "%1 recusado: %2 Nada foi enviado à central; escolha um arquivo de imagem "
                                             "inteiro, feito para o modelo da central.")
-                                            .arg(path_, texts.join(QLatin1Char(' '))));
+                                            .arg(path_, shown.join(QLatin1Char(' '))));
 }
 
 int Flash::RefuseModel()
@@ -219,7 +222,7 @@ int Flash::RefuseModel()
                                             "%1 %2 é uma imagem para o modelo %3 (%4); a central em %5 é do modelo "
                                             "%6 (%7). Nada foi enviado; escolha a imagem feita para o modelo desta "
                                             "central.")
-                                            .arg(QString::fromUtf8(kModelMismatchText), path_)
+                                            .arg(MachineText(kModelMismatchText), path_)
                                             .arg(imageModel)
                                             .arg(QString::fromStdString(ModelDisplayName(imageModel)))
                                             .arg(cli_.PortName())
@@ -244,7 +247,7 @@ int Flash::DryRun()
              "CliFlash",
              "Atualizaria a central em %1, %2, para a versão %3 com %4 pacotes; nada que altere a central foi "
              "enviado.")
-             .arg(cli_.PortName(), PanelText(panel), QString::fromStdString(VersionText(header.firmwareId)))
+             .arg(cli_.PortName(), PanelText(panel), QString::fromStdString(SpokenVersionText(header.firmwareId)))
              .arg(header.packetCount));
     return Code(ExitCode::Done);
 }

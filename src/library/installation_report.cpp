@@ -82,10 +82,10 @@ QString PanelLine(const ReportInput& input)
 {
     const Identification& panel = input.snapshot.panel;
     return Report::tr("%1 (modelo %2) · Serial %3 · Firmware %4")
-        .arg(QString::fromStdString(ModelDisplayName(panel.model)))
+        .arg(QString::fromStdString(SpokenModelName(panel.model)))
         .arg(panel.model)
         .arg(panel.serial)
-        .arg(QString::fromStdString(VersionText(panel.version)));
+        .arg(QString::fromStdString(SpokenVersionText(panel.version)));
 }
 
 // The line at the top of every page.
@@ -452,5 +452,9 @@ QString ShownDateTime(const QDateTime& time)
 
 QString SuggestedReportName(quint32 serial, const QDateTime& taken, const QString& extension)
 {
-    return QStringLiteral("Relatorio_%1_%2.%3").arg(serial).arg(taken.toLocalTime().toString(QStringLiteral("ddMMyyyy")), extension);
+    // The word is the language's; the date stays in digits, so the name sorts
+    // and suits every file system alike.
+    return Report::tr("Relatorio_%1_%2.%3", "the file name offered for a report: serial, date, extension")
+        .arg(serial)
+        .arg(taken.toLocalTime().toString(QStringLiteral("ddMMyyyy")), extension);
 }

@@ -62,7 +62,7 @@ void CliFlashTest::flashesAnImageThePanelThenRuns()
     QCOMPARE(panel.Version(), 0x22);
     // The window's texts, in the window's order, then the new version.
     const QStringList lines = bench.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(QStringLiteral("Version: V2.02 - (oficial)")) && lines.contains("Packets: 20"),
+    QVERIFY2(lines.contains(QStringLiteral("Version: V2.02 - (official)")) && lines.contains("Packets: 20"),
              qPrintable(bench.out));
     // In the bench's language, English.
     const QStringList states = {"Starting the bootloader", "Asking the device for its information",
@@ -72,7 +72,7 @@ void CliFlashTest::flashesAnImageThePanelThenRuns()
         at = lines.indexOf(state, at);
         QVERIFY2(at >= 0, qPrintable(state + " missing or out of order in\n" + bench.out));
     }
-    QVERIFY2(lines.last().contains("now reports model 51") && lines.last().contains("version V2.02 - (oficial)"),
+    QVERIFY2(lines.last().contains("now reports model 51") && lines.last().contains("version V2.02 - (official)"),
              qPrintable(bench.out));
     QVERIFY(bench.err.isEmpty());
 }
@@ -82,11 +82,12 @@ void CliFlashTest::refusesABadImageBeforeSendingAnything_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("signature") << "signature" << kBadFile << "Erro na assinatura do arquivo.";
-    QTest::newRow("cut short") << "cut" << kBadFile
-                               << "Erro ao ler os pacotes de dados. Modelo de Hardware não suportado.";
-    QTest::newRow("missing") << "missing" << kBadFile << "Erro ao tentar abrir o arquivo.";
-    QTest::newRow("another model") << "model" << kBadFile << "Modelo de equipamento diferente da versão de firmware.";
+    // The image's and the update's refusals in the language the tests speak.
+    QTest::newRow("signature") << "signature" << kBadFile << "The file's signature is wrong.";
+    QTest::newRow("cut short") << "cut" << kBadFile << "Error reading the data packets. Hardware model not supported.";
+    QTest::newRow("missing") << "missing" << kBadFile << "Error opening the file.";
+    QTest::newRow("another model") << "model" << kBadFile
+                                   << "The device's model does not match the firmware version.";
     QTest::newRow("no port") << "no port" << kUsage << "give the panel's port with --port";
     QTest::newRow("no packets") << "empty" << kBadFile << "it holds no packets, so there is no firmware in it";
 }

@@ -43,6 +43,7 @@ private slots:
     void helpAndErrorsInTheLanguageChosen_data();
     void helpAndErrorsInTheLanguageChosen();
     void jsonIsTheSameInEveryLanguage();
+    void anImageRefusedInTheLanguageChosen();
 };
 
 void CliLanguageTest::helpAndErrorsInTheLanguageChosen_data()
@@ -104,6 +105,26 @@ void CliLanguageTest::jsonIsTheSameInEveryLanguage()
         const Ran other = RunProgram("C", diff + choice);
         QCOMPARE(other.code, kDone);
         QCOMPARE(other.out, portuguese.out);
+    }
+}
+
+// The image reader's refusal is the tool's own word: said in the language
+// chosen, kept as written in --json.
+void CliLanguageTest::anImageRefusedInTheLanguageChosen()
+{
+    const QStringList flash{"flash", "/nonexistent/nueva.bin", "--port", "COM3"};
+    const struct {
+        const char* lang;
+        const char* said;
+    } cases[] = {{"C", "Erro ao tentar abrir o arquivo."},
+                 {"es_AR.UTF-8", "Error al intentar abrir el archivo."},
+                 {"en_US.UTF-8", "Error opening the file."}};
+    for (const auto& c : cases) {
+        const Ran refused = RunProgram(c.lang, flash);
+        QCOMPARE(refused.code, kBadFile);
+        QVERIFY2(refused.err.contains(QString::fromUtf8(c.said)), qPrintable(refused.err));
+        const Ran json = RunProgram(c.lang, flash + QStringList{"--json"});
+        QVERIFY2(json.out.contains(QStringLiteral("Erro ao tentar abrir o arquivo.")), qPrintable(json.out));
     }
 }
 

@@ -80,7 +80,7 @@ void CliStatusEnrolTest::statusShowsTheWindowsPagesUnderItsCaptions()
     QCOMPARE(tabs, (QStringList{"Alarm panel", "Modem", "Wi-Fi", "Queue", "Temperature", "RF", "Cellular backup",
                                 "Keypad partitions"}));
     QVERIFY(lines.contains("  Serial number: 2024011501"));
-    QVERIFY(lines.contains("  Firmware version: V1.02 - (oficial)"));
+    QVERIFY(lines.contains("  Firmware version: V1.02 - (official)"));
     QVERIFY(lines.contains("  Signal level (bars): 3"));
     QVERIFY(lines.contains("  Keypad 3 setting: Partition 2"));
     QVERIFY2(!bench.out.contains("No information"), qPrintable(bench.out));

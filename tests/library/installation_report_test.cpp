@@ -439,8 +439,10 @@ void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
     ReportInput input = SmallInput();
     input.snapshot.blocks = MakeBackup(0).blocks;
     input.snapshot.rf = RfSensorTable{};
+    input.snapshot.panel.version = 0x13;  // a test build
     input.previous = input.snapshot;
     const QString html = QString::fromUtf8(ReportHtml(input));
+    QVERIFY2(html.contains("Firmware V1.03 - (prueba)"), qPrintable(html));
     // The blocks' tabs, fields and the tool's words too; the panel's own text as it is.
     for (const char* spanish : {"<h2>Sensores</h2>", "Polaridad de la sirena", "Tipo de sensor 1", "Sí", "No"}) {
         QVERIFY2(html.contains(QString::fromUtf8(spanish)), spanish);
@@ -452,7 +454,7 @@ void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
         QVERIFY2(html.contains(QString::fromUtf8(spanish)), spanish);
     }
     for (const char* portuguese : {"Relatório", "Configuração", "Endereço", "Observações", "Alterações", "Nenhum",
-                                   "Nenhuma", "pt-BR", "Polaridade", "Sim", "Não", "TERRA"}) {
+                                   "Nenhuma", "pt-BR", "Polaridade", "Sim", "Não", "TERRA", "(teste)"}) {
         QVERIFY2(!html.contains(QString::fromUtf8(portuguese)), portuguese);
     }
     // Taken 10 December 2026 at 14:05, printed the 11th (UTC): day, month, a

@@ -2,7 +2,9 @@
 // the user restores it from minimised; the firmware window's file field
 // reads "Sem informação" while fresh; the language chosen: from --lang, the
 // window's choice or the locale, the tool's texts and Qt's own in it; the
-// firmware and Debug windows in each language.
+// firmware and Debug windows in each language; each language's own
+// conventions (dates, decimals, the report's file name); what a longer word
+// or a long message needs of a window.
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,8 +15,17 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "app/language.h"
+#include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/language.h"
+#include "core/diagnostics/status_pages.h"
+#include "core/panel/date_text.h"
+#include "core/panel/device_identity.h"
+#include "library/installation_report.h"
 #include "support/tool_harness.h"
 #include "ui/diagnostics/form_debug.h"
 #include "ui/firmware/form_atualizacao.h"
@@ -31,7 +42,39 @@ private slots:
     void textsFollowTheLanguage();
     void firmwareAndDebugWindowsSpeakTheLanguage_data();
     void firmwareAndDebugWindowsSpeakTheLanguage();
+    void eachLanguageKeepsItsConventions_data();
+    void eachLanguageKeepsItsConventions();
+    void firmwareRefusalsInTheLanguage_data();
+    void firmwareRefusalsInTheLanguage();
+    void longerWordsAndMessagesFit();
 };
+
+namespace {
+
+// A language's catalogues for as long as it lives; "C" installs none.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const QString& code)
+    {
+        if (code != QLatin1String("C")) installed_ = ApplyLanguage(*QCoreApplication::instance(), *LanguageFromCode(code));
+    }
+    ~SpokenLanguage()
+    {
+        for (QTranslator* translator : installed_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before_);
+    }
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+
+private:
+    const QLocale before_;
+    std::vector<QTranslator*> installed_;
+};
+
+}  // namespace
 
 void SecondaryWindowsTest::restoringFromMinimisedKeepsWhatIsShown()
 {
@@ -262,6 +305,118 @@ void SecondaryWindowsTest::firmwareAndDebugWindowsSpeakTheLanguage()
     }
     QLocale::setDefault(before);
     QCOMPARE(shown, text);
+}
+
+void SecondaryWindowsTest::eachLanguageKeepsItsConventions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");         // Sunday, 13 December 2026
+    QTest::addColumn<QString>("degrees");      // raw 2600 and -0.50 as a person reads them
+    QTest::addColumn<QString>("version");      // a test build's version alone
+    QTest::addColumn<QString>("reportName");   // the name offered for a report
+    // Portuguese as specified: capitalised names, the point.
+    const char* portuguese[] = {"Domingo 13 de Dezembro de 2026  -  04:05:06", "26.00 ºC | -0.50 ºC",
+                                "V1.03 - (teste)", "Relatorio_7_13122026.pdf"};
+    QTest::newRow("no catalogue") << "C" << portuguese[0] << portuguese[1] << portuguese[2] << portuguese[3];
+    QTest::newRow("pt_BR") << "pt_BR" << portuguese[0] << portuguese[1] << portuguese[2] << portuguese[3];
+    QTest::newRow("es") << "es" << "domingo 13 de diciembre de 2026  -  04:05:06"
+                        << "26,00 ºC | -0,50 ºC" << "V1.03 - (prueba)" << "Informe_7_13122026.pdf";
+    QTest::newRow("en") << "en" << "Sunday, December 13, 2026  -  04:05:06"
+                        << "26.00 ºC | -0.50 ºC" << "V1.03 - (test)" << "Report_7_13122026.pdf";
+}
+
+void SecondaryWindowsTest::eachLanguageKeepsItsConventions()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, degrees);
+    QFETCH(QString, version);
+    QFETCH(QString, reportName);
+    const SpokenLanguage spoken(language);
+    const LocalDateTime sunday{2026, 12, 13, 0, 4, 5, 6};
+    QCOMPARE(QString::fromStdString(DateTimeText(sunday)), date);
+    QCOMPARE(QString::fromStdString(TemperatureText(2600, true) + " | " + TemperatureText(0x8000 | 50, true)), degrees);
+    QCOMPARE(QString::fromStdString(SpokenVersionText(0x13)), version);
+    QCOMPARE(SuggestedReportName(7, QDateTime(QDate(2026, 12, 13), QTime(12, 0))), reportName);
+    // What scripts and files keep does not change with the language.
+    QCOMPARE(QString::fromStdString(DateTimeText(sunday, false)), QString::fromUtf8(
+                                                                       "Domingo 13 de Dezembro de 2026  -  04:05:06"));
+    QCOMPARE(QString::fromStdString(TemperatureText(0x8000 | 50)), QString::fromUtf8("-0.50 ºC"));
+    QCOMPARE(QString::fromStdString(VersionText(0x13)), QStringLiteral("V1.03 - (teste)"));
+}
+
+void SecondaryWindowsTest::firmwareRefusalsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("missing");      // a file that cannot be opened
+    QTest::addColumn<QString>("otherModel");   // an image for a model no panel of this tool is
+    QTest::newRow("no catalogue") << "C" << "Erro ao tentar abrir o arquivo."
+                                  << QString::fromUtf8("Modelo de equipamento não suportado.");
+    QTest::newRow("es") << "es" << "Error al intentar abrir el archivo." << "Modelo de equipo no soportado.";
+    QTest::newRow("en") << "en" << "Error opening the file." << "Device model not supported.";
+}
+
+void SecondaryWindowsTest::firmwareRefusalsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, missing);
+    QFETCH(QString, otherModel);
+    const SpokenLanguage spoken(language);
+    QTemporaryDir folder;
+    QFile image(folder.filePath(QStringLiteral("keypad.bin")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    QByteArray header(28, '\0');
+    header[8] = 1;  // a keypad's model code
+    QVERIFY(image.write(header) == header.size());
+    image.close();
+    ToolHarness tool;
+    tool.Start();
+    TFormAtualizacao& window = tool.App().FirmwareWindow();
+    window.show();
+    tool.dialogs.files = {folder.filePath(QStringLiteral("absent.bin")), image.fileName()};
+    for (int i = 0; i < 2; ++i) window.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    window.hide();
+    QCOMPARE(tool.dialogs.Texts(), (QStringList{missing, otherModel}));
+}
+
+void SecondaryWindowsTest::longerWordsAndMessagesFit()
+{
+    const SpokenLanguage spanish(QStringLiteral("es"));
+    ToolHarness tool;
+    TFormPrincipal& main = tool.Start();
+    main.resize(1366, 768);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    // The port's panel holds the longest port text whole.
+    auto* port = main.statusBar()->findChild<QLabel*>(QStringLiteral("StatusBarPanel2"));
+    QVERIFY(port);
+    port->setText(QStringLiteral("Puerto: COM255"));
+    QVERIFY2(port->contentsRect().width() >= port->fontMetrics().horizontalAdvance(port->text()),
+             qPrintable(QString::number(port->contentsRect().width())));
+
+    // A status of two lines or more moves the commands down, never off the window.
+    TFormCadastro& enrolment = tool.App().EnrolmentWindow();
+    enrolment.show();
+    auto* status = enrolment.findChild<QLabel*>(QStringLiteral("LabelSts"));
+    QVERIFY(status);
+    status->setText(QString::fromUtf8("Sensor leído, accione nuevamente el mismo sensor que desea registrar"));
+    QTRY_VERIFY([&] {
+        for (QGroupBox* group : enrolment.findChildren<QGroupBox*>()) {
+            if (group->geometry().bottom() >= enrolment.height()) return false;
+        }
+        return status->height() >= status->heightForWidth(status->width());
+    }());
+    enrolment.hide();
+
+    // The file field shows a path of a user's folders, name included.
+    TFormAtualizacao& firmware = tool.App().FirmwareWindow();
+    firmware.show();
+    auto* file = firmware.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QVERIFY(file);
+    const QString path = QStringLiteral("/home/instalador/Descargas/firmware/central-51-V2.07.bin");
+    QVERIFY(file->width() >= file->fontMetrics().horizontalAdvance(path));
+    firmware.hide();
 }
 
 QTEST_MAIN(SecondaryWindowsTest)

@@ -43,6 +43,16 @@ inline LabelUpdate TextUpdate(std::string name, std::string text, LabelColour co
     return {std::move(name), std::move(text), colour, std::nullopt, std::nullopt};
 }
 
+// Text the panel sent (a display line, a number it keeps as text) or a name
+// of its world (its modem's states, an operator): shown as it came in every
+// language, even where it happens to read like one of the tool's words.
+inline LabelUpdate PanelTextUpdate(std::string name, std::string text)
+{
+    LabelUpdate update = TextUpdate(std::move(name), text);
+    update.shown = std::move(text);
+    return update;
+}
+
 // Not zero: the good text in dark green; zero: the bad one in red.
 inline LabelUpdate GoodBadUpdate(std::string name, std::uint8_t flag, const char* good, const char* bad)
 {

@@ -41,6 +41,11 @@ constexpr std::array<const char*, 91> kPacketDataStates{
     "CRIA SOCKET",
 };
 
+// The modem's states are the names its firmware gives them (commands it
+// sends, steps it takes), read the same in every language; an operator is a
+// name. Only "Desconhecida" is the tool's own word.
+constexpr const char* kUnknownOperator = CORE_TEXT_NOOP("DebugValues", "Desconhecida");
+
 constexpr std::array<const char*, 32> kOperators{
     "Tim",          "Claro",        "Oi",           "Vivo",         "Amazonia",      "BrTelecom",
     "Telemig",      "Sercomtel",    "CtbcCelular",  "Claro Arg",    "Movistar Arg",  "Telecom Arg",
@@ -62,6 +67,12 @@ LabelUpdate FromColoured(std::string name, ColouredText coloured)
     return TextUpdate(std::move(name), coloured.text, coloured.colour);
 }
 
+LabelUpdate OperatorUpdate(std::string name, std::uint8_t code)
+{
+    if (code >= kOperators.size()) return TextUpdate(std::move(name), kUnknownOperator);
+    return PanelTextUpdate(std::move(name), kOperators[code]);
+}
+
 // An empty number reads as zeros of the field's width.
 std::string NumberOrZeros(const std::uint8_t* field, std::size_t width)
 {
@@ -74,8 +85,8 @@ std::string NumberOrZeros(const std::uint8_t* field, std::size_t width)
 LabelUpdates DecodeModemIdentityPage(const std::uint8_t* p)
 {
     return {
-        TextUpdate("LabelStatusAba2_20", NumberOrZeros(p + 11, 15)),
-        TextUpdate("LabelStatusAba2_21", NumberOrZeros(p + 26, 20)),
+        PanelTextUpdate("LabelStatusAba2_20", NumberOrZeros(p + 11, 15)),
+        PanelTextUpdate("LabelStatusAba2_21", NumberOrZeros(p + 26, 20)),
     };
 }
 
@@ -83,8 +94,8 @@ LabelUpdates DecodeModemStatusPage(const std::uint8_t* p)
 {
     const std::uint16_t signal = GetBigEndian16(p + 23);
     LabelUpdates updates{
-        TextUpdate("LabelStatusAba2_1", ModemStateText(p[11])),
-        TextUpdate("LabelStatusAba2_2", PacketDataStateText(p[12])),
+        PanelTextUpdate("LabelStatusAba2_1", ModemStateText(p[11])),
+        PanelTextUpdate("LabelStatusAba2_2", PacketDataStateText(p[12])),
         GoodBadUpdate("LabelStatusAba2_3", p[16], CORE_TEXT_NOOP("DebugValues", "Conectado"),
                       CORE_TEXT_NOOP("DebugValues", "Não conectado")),
         GoodBadUpdate("LabelStatusAba2_4", p[17], CORE_TEXT_NOOP("DebugValues", "Conectado"),
@@ -99,8 +110,8 @@ LabelUpdates DecodeModemStatusPage(const std::uint8_t* p)
         TextUpdate("LabelStatusAba2_6", std::to_string(p[25])),
         TextUpdate("LabelStatusAba2_7", std::to_string(p[26])),
         FromColoured("LabelStatusAba2_12", ModemIndicatorText(p[27])),
-        TextUpdate("LabelStatusAba2_13", OperatorName(p[28])),
-        TextUpdate("LabelStatusAba2_14", OperatorName(p[30])),
+        OperatorUpdate("LabelStatusAba2_13", p[28]),
+        OperatorUpdate("LabelStatusAba2_14", p[30]),
         TextUpdate("LabelStatusAba2_16", std::to_string(p[31])),
         TextUpdate("LabelStatusAba2_15", std::to_string(p[34])),
         TextUpdate("LabelStatusAba2_22", DottedQuadText(p + 36)),
@@ -149,7 +160,7 @@ ColouredText ModemIndicatorText(std::uint8_t code)
 
 const char* OperatorName(std::uint8_t code)
 {
-    return FromTable(kOperators, code, "Desconhecida");
+    return FromTable(kOperators, code, kUnknownOperator);
 }
 
 int SignalBars(std::uint16_t signal)

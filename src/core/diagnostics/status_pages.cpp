@@ -1,6 +1,7 @@
 #include "core/diagnostics/status_pages.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "core/bytes/big_endian.h"
@@ -31,11 +32,20 @@ std::string Numbered(const char* prefix, int n)
 constexpr std::uint16_t kArmedCode = 0x257D;
 constexpr std::uint8_t kTamperedCode = 0x7D;
 
+// A value whose words or number format differ by language: scripts read
+// text, a person the spoken form.
+LabelUpdate SpokenUpdate(std::string name, std::string text, std::string spoken)
+{
+    LabelUpdate update = TextUpdate(std::move(name), std::move(text));
+    update.shown = std::move(spoken);
+    return update;
+}
+
 LabelUpdates CentralPage(Payload p)
 {
     return {
         TextUpdate("LabelStatusAba1_1", ModelDisplayName(p[1])),
-        TextUpdate("LabelStatusAba1_2", StatusVersionText(p[2])),
+        SpokenUpdate("LabelStatusAba1_2", StatusVersionText(p[2]), StatusVersionText(p[2], true)),
         TextUpdate("LabelStatusAba1_3", Decimal(GetBigEndian32(p + 3))),
         TextUpdate("LabelStatusAba1_11", "0x" + HexBytes(p + 7, 4, "")),
         UtcDateUpdate("LabelStatusAba1_12", GetBigEndian32(p + 7)),
@@ -139,8 +149,8 @@ LabelUpdates AdemcoPage(Payload p)
                       CORE_TEXT_NOOP("DebugValues", "Desconectada")),
         TextUpdate("LabelStatusAba12_2", PartitionStateText(p[12], CORE_TEXT_NOOP("DebugValues", "Armada parcial"),
                                                             CORE_TEXT_NOOP("DebugValues", "Desconhecido"))),
-        TextUpdate("LabelStatusAba12_3", FixedText(p + 13, 16)),
-        TextUpdate("LabelStatusAba12_4", FixedText(p + 29, 16)),
+        PanelTextUpdate("LabelStatusAba12_3", FixedText(p + 13, 16)),
+        PanelTextUpdate("LabelStatusAba12_4", FixedText(p + 29, 16)),
     };
 }
 
@@ -158,9 +168,9 @@ LabelUpdates DscPage(Payload p)
 LabelUpdates CellularBackupPage(Payload p)
 {
     return {
-        TextUpdate("LabelStatusAba12_7", FixedText(p + 11, 4)),
-        TextUpdate("LabelStatusAba12_8", FixedText(p + 15, 20)),
-        TextUpdate("LabelStatusAba12_9", FixedText(p + 35, 20)),
+        PanelTextUpdate("LabelStatusAba12_7", FixedText(p + 11, 4)),
+        PanelTextUpdate("LabelStatusAba12_8", FixedText(p + 15, 20)),
+        PanelTextUpdate("LabelStatusAba12_9", FixedText(p + 35, 20)),
     };
 }
 
@@ -206,9 +216,10 @@ LabelUpdates TemperaturePage(Payload p)
             updates.push_back(
                 TextUpdate(temperatureLabel, CORE_TEXT_NOOP("DebugValues", "Não habilitado"), TextColour::Blue));
         } else {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f ºC", static_cast<double>(TemperatureFromRaw(raw)));
-            updates.push_back(TextUpdate(temperatureLabel, text, TextColour::Blue));
+            const std::string degrees = TemperatureText(raw, false);
+            LabelUpdate update = SpokenUpdate(temperatureLabel, degrees, TemperatureText(raw, true));
+            update.colour = TextColour::Blue;
+            updates.push_back(std::move(update));
         }
         // The identifier's first and last bytes (family and check) are not shown.
         const Payload id = record + 2;
@@ -297,12 +308,30 @@ float TemperatureFromRaw(std::uint16_t raw)
     return (raw & 0x8000) != 0 && magnitude != 0.0f ? -magnitude : magnitude;
 }
 
-std::string StatusVersionText(std::uint8_t version)
+std::string StatusVersionText(std::uint8_t version, bool spoken)
 {
     // The status bar reads 0xFF as "no valid firmware"; a status page comes
     // from running firmware, so the byte is taken as it is.
-    if (version == 0xFF) return "V15.15 - (teste)";
-    return VersionText(version);
+    if (version == 0xFF) {
+        return "V15.15 - (" + (spoken ? CoreText("PanelIdentity", "teste") : std::string("teste")) + ")";
+    }
+    return spoken ? SpokenVersionText(version) : VersionText(version);
+}
+
+std::string TemperatureText(std::uint16_t raw, bool spoken)
+{
+    // Not printf: a program's C locale may put its own separator there, and
+    // scripts read the point whatever the language.
+    char number[32];
+    const auto written =
+        std::to_chars(number, number + sizeof number, static_cast<double>(TemperatureFromRaw(raw)),
+                      std::chars_format::fixed, 2);
+    const std::string text(number, written.ptr);
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point), fraction = text.substr(point + 1);
+    // The pattern carries the language's decimal separator.
+    const char* pattern = CORE_TEXT_NOOP("DebugValues", "%1.%2 ºC");
+    return TextArgs(spoken ? CoreText(kStatusValuesContext, pattern) : std::string(pattern), {whole, fraction});
 }
 
 LabelUpdates ShowResetUpdates()

@@ -52,7 +52,11 @@ float TemperatureFromRaw(std::uint16_t raw);
 
 // The firmware version of a status page: "V%d.%02d - (teste)" for an odd
 // minor nibble, else "(oficial)"; unlike the status bar, 0xFF reads V15.15.
-std::string StatusVersionText(std::uint8_t version);
+std::string StatusVersionText(std::uint8_t version, bool spoken = false);
+
+// "%.2f ºC" of TemperatureFromRaw; spoken, with the decimal separator of the
+// language spoken ("26,00 ºC" in Spanish), else with the point scripts read.
+std::string TemperatureText(std::uint16_t raw, bool spoken = false);
 
 // What showing the window does: the value labels that hold live values go
 // back to "Sem informação", the tamper label to blue, the bar pictures hide.

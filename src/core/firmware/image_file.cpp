@@ -191,7 +191,7 @@ ImageLoadReport FirmwareImage::Load(ByteSource* source, const std::string& fileN
     ImageLoadReport report;
     report.info = ImageInfoTexts{
         ModelDisplayName(header_.modelCode),
-        VersionText(header_.firmwareId),
+        SpokenVersionText(header_.firmwareId),
         BuildDateText(header_.buildTime),
         TextArgs(CoreText("FirmwareImage", "Pacotes: %1"), {std::to_string(header_.packetCount)}),
     };

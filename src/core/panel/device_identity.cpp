@@ -66,11 +66,11 @@ std::string VersionOf(std::uint8_t version, Words words)
 
 std::string ModelDisplayName(std::uint8_t modelCode) { return NameOfModel(modelCode, AsWritten); }
 
+std::string SpokenModelName(std::uint8_t modelCode) { return NameOfModel(modelCode, Translated); }
+
 std::string VersionText(std::uint8_t version) { return VersionOf(version, AsWritten); }
 
-std::string ShownModelName(std::uint8_t modelCode) { return NameOfModel(modelCode, Translated); }
-
-std::string ShownVersionText(std::uint8_t version) { return VersionOf(version, Translated); }
+std::string SpokenVersionText(std::uint8_t version) { return VersionOf(version, Translated); }
 
 std::optional<Identification> ParseIdentification(const std::uint8_t* payload, std::size_t length)
 {

@@ -20,14 +20,15 @@ struct Identification {
 
 // The display name of a model code, or "Erro Modelo" for a code not in use.
 std::string ModelDisplayName(std::uint8_t modelCode);
+// The same in the language the program speaks ("Erro Modelo" translated).
+std::string SpokenModelName(std::uint8_t modelCode);
 
 // "V1.03 - (teste)" for an odd minor nibble, "V1.02 - (oficial)" for an even
 // one, "Inválida" for 0xFF (no valid firmware).
 std::string VersionText(std::uint8_t version);
-// The same two, in the language the program speaks ("(prueba)"): what a
-// window shows beside the status bar. Files keep the texts above.
-std::string ShownModelName(std::uint8_t modelCode);
-std::string ShownVersionText(std::uint8_t version);
+// The same in the language the program speaks ("V1.03 - (prueba)"): what a
+// person reads; VersionText is what files and scripts keep.
+std::string SpokenVersionText(std::uint8_t version);
 
 // An identification payload is exactly six bytes; anything else is ignored.
 std::optional<Identification> ParseIdentification(const std::uint8_t* payload, std::size_t length);

@@ -60,6 +60,9 @@ void TFormAtualizacao::BuildLayout()
     fileNameEdit_->setObjectName(QStringLiteral("Edit1"));
     fileNameEdit_->setEnabled(false);  // the path comes from the dialog only
     fileNameEdit_->setText(NoImage());  // until a file is chosen
+    // Room for a path as a user's folders make it, not the edit's default
+    // handful of characters.
+    fileNameEdit_->setMinimumWidth(fileNameEdit_->fontMetrics().averageCharWidth() * 64);
     modelLabel_ = MakeNamedLabel(QStringLiteral("Label6"), NoImage(), this);
     versionLabel_ = MakeNamedLabel(QStringLiteral("Label7"), NoImage(), this);
     dateLabel_ = MakeNamedLabel(QStringLiteral("Label10"), NoImage(), this);
@@ -119,6 +122,10 @@ void TFormAtualizacao::OpenFileClick()
     const QString chosen = dialogs_.OpenFile(this, tr("Arquivo BIN (*.bin)"));
     if (chosen.isEmpty()) return;
     fileNameEdit_->setText(chosen);
+    // A path longer than the field still shows its file's name, and the
+    // whole of it on hovering.
+    fileNameEdit_->setCursorPosition(static_cast<int>(chosen.size()));
+    fileNameEdit_->setToolTip(chosen);
     ApplyLoad(driver_->LoadImage(fileNameEdit_->text()));
 }
 
@@ -143,6 +150,7 @@ void TFormAtualizacao::ApplyLoad(const ImageLoadReport& report)
 void TFormAtualizacao::ClearImageInfo()
 {
     fileNameEdit_->clear();
+    fileNameEdit_->setToolTip(QString());
     modelLabel_->clear();
     versionLabel_->clear();
     dateLabel_->clear();
@@ -287,6 +295,7 @@ void TFormAtualizacao::FormClose()
     packetsLabel_->setText(NoImage());
     startCancelButton_->setText(tr("Iniciar"));
     fileNameEdit_->clear();
+    fileNameEdit_->setToolTip(QString());
     openFileButton_->setEnabled(true);
     SetStartable(false);
     gaugeProg_->setValue(0);

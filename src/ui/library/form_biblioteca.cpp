@@ -67,8 +67,8 @@ void SetRow(QTableWidget* grid, int row, const QStringList& cells)
 QString LocalTime(const QDateTime& time) { return ShownDateTime(time); }
 
 // As the status bar shows them, in the program's language.
-QString Version(int version) { return QString::fromStdString(ShownVersionText(static_cast<std::uint8_t>(version))); }
-QString Model(int model) { return QString::fromStdString(ShownModelName(static_cast<std::uint8_t>(model))); }
+QString Version(int version) { return QString::fromStdString(SpokenVersionText(static_cast<std::uint8_t>(version))); }
+QString Model(int model) { return QString::fromStdString(SpokenModelName(static_cast<std::uint8_t>(model))); }
 
 }  // namespace
 

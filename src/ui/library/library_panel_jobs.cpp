@@ -247,8 +247,8 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
     const PanelBackup& saved = jobSnapshot_->backup;
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
         dialogs_.Error(this, tr("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
-                                 .arg(QString::fromStdString(ShownModelName(saved.panel.model)),
-                                      QString::fromStdString(ShownModelName(outcome.backup->panel.model))));
+                                 .arg(QString::fromStdString(SpokenModelName(saved.panel.model)),
+                                      QString::fromStdString(SpokenModelName(outcome.backup->panel.model))));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::BlockLength) {

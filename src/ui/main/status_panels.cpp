@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
+
+#include "ports/port_catalogue.h"
 
 namespace {
 
@@ -36,9 +39,12 @@ StatusPanels::StatusPanels(QStatusBar& bar) : QWidget(&bar)
             panel->setFixedWidth(kPanelWidths[i]);
             row->addWidget(panel);
         } else {
-            // The last panel takes what is left of the bar, so "Porta: COM"
-            // and its number are never cut off.
-            panel->setMinimumWidth(kPanelWidths[i]);
+            // The last panel takes what is left of the bar, and never less
+            // than the longest port text in the language spoken needs, so
+            // "Puerto: COM20" is not cut off on a narrow screen either.
+            const int longest = std::max(panel->fontMetrics().horizontalAdvance(PortText(kLastComNumber)),
+                                         panel->fontMetrics().horizontalAdvance(OpeningText(kLastComNumber)));
+            panel->setMinimumWidth(std::max(kPanelWidths[i], longest + 2 * panel->frameWidth() + 2 * panel->margin() + 4));
             row->addWidget(panel, 1);
         }
         panels_[i] = panel;
@@ -58,11 +64,15 @@ void StatusPanels::ShowIdentification(const QString& text) { panels_[1]->setText
 
 void StatusPanels::ClearIdentification() { panels_[1]->clear(); }
 
-void StatusPanels::ShowPort(int comNumber) { panels_[2]->setText(tr("Porta: COM%1").arg(comNumber)); }
+QString StatusPanels::PortText(int comNumber) { return tr("Porta: COM%1").arg(comNumber); }
+
+QString StatusPanels::OpeningText(int comNumber) { return tr("Abrindo COM%1...").arg(comNumber); }
+
+void StatusPanels::ShowPort(int comNumber) { panels_[2]->setText(PortText(comNumber)); }
 
 void StatusPanels::ShowPortOpening(int comNumber)
 {
-    panels_[2]->setText(tr("Abrindo COM%1...").arg(comNumber));
+    panels_[2]->setText(OpeningText(comNumber));
 }
 
 void StatusPanels::ClearPanel()

@@ -25,6 +25,9 @@ public:
     void ShowTraceStopped(const QString& reason);
 
 private:
+    static QString PortText(int comNumber);
+    static QString OpeningText(int comNumber);
+
     QLabel* panels_[3] = {};
     QLabel* traceStopped_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/rf/rf_sensor_fields.h"
 #include "core/rf/rf_sensor_record.h"
@@ -24,6 +25,21 @@
 namespace {
 
 constexpr int kNumberLength = 5;
+
+// The window's size is fixed to its layout, and a fixed-size layout does not
+// ask a wrapping label how high its text is at the width it got: a message of
+// two lines would overlap the commands below, or push them off the window.
+// This label says so itself, whatever the language makes of the message.
+class WrappingStatus final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        if (width() > 0) size.setHeight(std::max(size.height(), heightForWidth(width())));
+        return size;
+    }
+};
 
 }  // namespace
 
@@ -78,7 +94,8 @@ TFormCadastro::TFormCadastro(PanelSession& session, Dialogs&, QWidget* parent)
 
     auto* statusGroup = new QGroupBox(tr("Status:"), this);
     auto* statusRow = new QHBoxLayout(statusGroup);
-    status_ = MakeNamedLabel(QStringLiteral("LabelSts"), QString(), statusGroup);
+    status_ = new WrappingStatus(statusGroup);
+    status_->setObjectName(QStringLiteral("LabelSts"));
     QFont bold = status_->font();
     bold.setBold(true);
     status_->setFont(bold);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/diagnostics/modem_pages.h"
 #include "core/diagnostics/status_test_support.h"
 #include "text/stand_in_catalogue.h"
@@ -122,6 +124,55 @@ TEST(UtcDateText, ShownInTheLanguageSpokenReadTheSameByScripts)
     EXPECT_EQ(update.text, "Quarta 13 de Dezembro de 2023  -  15:49:30  GMT\n");
     // Any other label: its text through the catalogue of the status values.
     EXPECT_EQ(ShownLabelText(TextUpdate("LabelStatusAba1_4", "513")), "513");
+}
+
+// The tool's words are said in the language spoken; what the panel sent as
+// text, and the names of its modem's states and of operators, are shown as
+// they came even where a catalogue has the same words.
+TEST(ShownLabelText, ThePanelsOwnTextIsNeverTranslated)
+{
+    const StandInCatalogue spoken{{"DebugValues", "Armada", "Armed"},
+                                  {"DebugValues", "CONECTADO", "CONNECTED"},
+                                  {"DebugValues", "Claro", "Clear"},
+                                  {"DebugValues", "Desconhecida", "Unknown"},
+                                  {"DebugValues", "%1.%2 ºC", "%1,%2 ºC"},
+                                  {"PanelIdentity", "teste", "prueba"}};
+    auto ademco = StatusPayload(22, 45);
+    ademco[12] = 2;  // armed: the tool's word
+    const std::string display = "Armada";
+    std::copy(display.begin(), display.end(), ademco.begin() + 13);
+    auto modem = StatusPayload(kModemStatusPage, kModemStatusPageLength);
+    modem[12] = 14;  // "CONECTADO"
+    modem[28] = 1;   // "Claro"
+    modem[30] = 200;
+    auto temperature = StatusPayload(27, 111);
+    Put16(temperature, 11, 0x8000 | 2550);
+    auto central = StatusPayload(1, 29);
+    central[2] = 0xFF;
+    LabelUpdates updates = DecodeStatusFrame(ademco.data(), ademco.size()).updates;
+    for (const auto& page : {modem, temperature, central}) {
+        const LabelUpdates more = DecodeStatusFrame(page.data(), page.size()).updates;
+        updates.insert(updates.end(), more.begin(), more.end());
+    }
+    const struct {
+        const char* label;
+        const char* text;   // what scripts read
+        const char* shown;  // what a person reads
+    } cases[] = {
+        {"LabelStatusAba12_2", "Armada", "Armed"},
+        {"LabelStatusAba12_3", "Armada", "Armada"},
+        {"LabelStatusAba2_2", "CONECTADO", "CONECTADO"},
+        {"LabelStatusAba2_13", "Claro", "Claro"},
+        {"LabelStatusAba2_14", "Desconhecida", "Unknown"},
+        {"LabelStatusAba7_1", "-25.50 ºC", "-25,50 ºC"},
+        {"LabelStatusAba1_2", "V15.15 - (teste)", "V15.15 - (prueba)"},
+    };
+    for (const auto& c : cases) {
+        const auto update = Find(updates, c.label);
+        ASSERT_TRUE(update) << c.label;
+        EXPECT_EQ(update->text, c.text) << c.label;
+        EXPECT_EQ(ShownLabelText(*update), c.shown) << c.label;
+    }
 }
 
 TEST(WifiPage, StatesFlagsAddressAndTimers)

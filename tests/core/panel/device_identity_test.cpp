@@ -110,6 +110,10 @@ TEST(IdentificationText, TranslatedForTheStatusBarOnly)
     EXPECT_EQ(shown, "Serial 7: model Unknown model, version V1.03 - (test)");
     EXPECT_EQ(model, "Erro Modelo");
     EXPECT_EQ(version, "V1.03 - (teste)");
+    // A window or report showing the version alone says it as the status bar does.
+    EXPECT_EQ(SpokenVersionText(0x13), "V1.03 - (test)");
+    EXPECT_EQ(SpokenVersionText(0xFF), "Inválida");
+    EXPECT_EQ(SpokenModelName(0), "Unknown model");
 }
 
 }  // namespace
