@@ -3654,6 +3654,14 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
         <source>o arquivo não pôde ser posto no lugar (erro do sistema %1)</source>
         <translation>the file could not be put in place (system error %1)</translation>
     </message>
+    <message>
+        <source>é um link; um arquivo do programa nunca é gravado através de um link</source>
+        <translation>it is a link; a file of the program is never written through a link</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>it belongs to another user</translation>
+    </message>
 </context>
 <context>
     <name>SafePage</name>

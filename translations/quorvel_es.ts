@@ -3657,6 +3657,14 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
         <source>o arquivo não pôde ser posto no lugar (erro do sistema %1)</source>
         <translation>el archivo no pudo ponerse en su lugar (error del sistema %1)</translation>
     </message>
+    <message>
+        <source>é um link; um arquivo do programa nunca é gravado através de um link</source>
+        <translation>es un enlace; un archivo del programa nunca se graba a través de un enlace</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
 </context>
 <context>
     <name>SafePage</name>
