@@ -636,6 +636,10 @@
         <source>Nenhuma diferença entre %1 e %2</source>
         <translation>No differences between %1 and %2</translation>
     </message>
+    <message>
+        <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
+        <translation>cancelled (Ctrl-C) with the panel already read: %1 was written whole before stopping</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>

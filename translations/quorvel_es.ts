@@ -636,6 +636,10 @@
         <source>Nenhuma diferença entre %1 e %2</source>
         <translation>Ninguna diferencia entre %1 y %2</translation>
     </message>
+    <message>
+        <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
+        <translation>cancelado (Ctrl-C) con la central ya leída: %1 se grabó entero antes de parar</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>
