@@ -1158,10 +1158,6 @@ Notes:     %9
         <translation>%1; the panel was not read, nothing was written; run with --no-library to go on without keeping the panel&apos;s configuration in the library</translation>
     </message>
     <message>
-        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
-        <translation>%1 is the panel library&apos;s own file; writing there would destroy the library: choose another file</translation>
-    </message>
-    <message>
         <source>%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2</source>
         <translation>%1 was saved, but the library kept no snapshot of it: %2</translation>
     </message>
@@ -2842,6 +2838,10 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>o local da biblioteca começa com um esquema desconhecido &quot;%1://&quot;; indique o caminho de um arquivo ou uma URL postgresql://</source>
         <translation>the library&apos;s location starts with an unknown scheme &quot;%1://&quot;; give a file&apos;s path or a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
+        <translation>%1 is the panel library&apos;s own file; writing there would destroy the library: choose another file</translation>
     </message>
 </context>
 <context>

@@ -1158,10 +1158,6 @@ Notas:     %9
         <translation>%1; la central no fue leída, no se escribió nada; use --no-library para seguir sin guardar la configuración de la central en la biblioteca</translation>
     </message>
     <message>
-        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
-        <translation>%1 es el propio archivo de la biblioteca de centrales; escribir en él destruiría la biblioteca: elija otro archivo</translation>
-    </message>
-    <message>
         <source>%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2</source>
         <translation>%1 se guardó, pero la biblioteca no guardó ninguna instantánea de él: %2</translation>
     </message>
@@ -2845,6 +2841,10 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>o local da biblioteca começa com um esquema desconhecido &quot;%1://&quot;; indique o caminho de um arquivo ou uma URL postgresql://</source>
         <translation>la ubicación de la biblioteca empieza con un esquema desconocido &quot;%1://&quot;; indique la ruta de un archivo o una URL postgresql://</translation>
+    </message>
+    <message>
+        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
+        <translation>%1 es el propio archivo de la biblioteca de centrales; escribir en él destruiría la biblioteca: elija otro archivo</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,8 @@ private:
         PanelBackup backup;
     };
     std::optional<ChosenSnapshot> ChooseSnapshot(const QString& selectFirst);
+    // A file chosen to write that is the library's own: refused in a box.
+    bool RefusedOverLibrary(const QString& path);
     void ShowDifferences(const PanelBackup& before, const PanelBackup& after);
     // The job's outcome, for each thing the window asked of it.
     void Saved(const JobOutcome& outcome);
