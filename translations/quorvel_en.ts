@@ -1550,6 +1550,13 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>ConfigNotebook</name>
+    <message>
+        <source>Outra central conectada (serial %1): os campos foram limpos.</source>
+        <translation>Another panel connected (serial %1): the fields were cleared.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Ler Config</source>

@@ -1553,6 +1553,13 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>ConfigNotebook</name>
+    <message>
+        <source>Outra central conectada (serial %1): os campos foram limpos.</source>
+        <translation>Otra central conectada (serial %1): los campos se limpiaron.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Ler Config</source>
