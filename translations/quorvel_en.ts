@@ -636,6 +636,10 @@
         <source>Nenhuma diferença entre %1 e %2</source>
         <translation>No differences between %1 and %2</translation>
     </message>
+    <message>
+        <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
+        <translation>cancelled (Ctrl-C) with the panel already read: %1 was written whole before stopping</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>
@@ -1154,10 +1158,6 @@ Notes:     %9
         <translation>%1; the panel was not read, nothing was written; run with --no-library to go on without keeping the panel&apos;s configuration in the library</translation>
     </message>
     <message>
-        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
-        <translation>%1 is the panel library&apos;s own file; writing there would destroy the library: choose another file</translation>
-    </message>
-    <message>
         <source>%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2</source>
         <translation>%1 was saved, but the library kept no snapshot of it: %2</translation>
     </message>
@@ -1547,6 +1547,13 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>VIBRACAO</source>
         <translation>VIBRATION</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNotebook</name>
+    <message>
+        <source>Outra central conectada (serial %1): os campos foram limpos.</source>
+        <translation>Another panel connected (serial %1): the fields were cleared.</translation>
     </message>
 </context>
 <context>
@@ -2852,6 +2859,10 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
         <source>o local da biblioteca começa com um esquema desconhecido &quot;%1://&quot;; indique o caminho de um arquivo ou uma URL postgresql://</source>
         <translation>the library&apos;s location starts with an unknown scheme &quot;%1://&quot;; give a file&apos;s path or a postgresql:// URL</translation>
     </message>
+    <message>
+        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
+        <translation>%1 is the panel library&apos;s own file; writing there would destroy the library: choose another file</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySchema</name>
@@ -3666,6 +3677,14 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>o arquivo não pôde ser posto no lugar (erro do sistema %1)</source>
         <translation>the file could not be put in place (system error %1)</translation>
+    </message>
+    <message>
+        <source>é um link; um arquivo do programa nunca é gravado através de um link</source>
+        <translation>it is a link; a file of the program is never written through a link</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>it belongs to another user</translation>
     </message>
 </context>
 <context>

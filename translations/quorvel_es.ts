@@ -636,6 +636,10 @@
         <source>Nenhuma diferença entre %1 e %2</source>
         <translation>Ninguna diferencia entre %1 y %2</translation>
     </message>
+    <message>
+        <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
+        <translation>cancelado (Ctrl-C) con la central ya leída: %1 se grabó entero antes de parar</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>
@@ -1154,10 +1158,6 @@ Notas:     %9
         <translation>%1; la central no fue leída, no se escribió nada; use --no-library para seguir sin guardar la configuración de la central en la biblioteca</translation>
     </message>
     <message>
-        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
-        <translation>%1 es el propio archivo de la biblioteca de centrales; escribir en él destruiría la biblioteca: elija otro archivo</translation>
-    </message>
-    <message>
         <source>%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2</source>
         <translation>%1 se guardó, pero la biblioteca no guardó ninguna instantánea de él: %2</translation>
     </message>
@@ -1550,6 +1550,13 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>VIBRACAO</source>
         <translation>VIBRACIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNotebook</name>
+    <message>
+        <source>Outra central conectada (serial %1): os campos foram limpos.</source>
+        <translation>Otra central conectada (serial %1): los campos se limpiaron.</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2862,10 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
         <source>o local da biblioteca começa com um esquema desconhecido &quot;%1://&quot;; indique o caminho de um arquivo ou uma URL postgresql://</source>
         <translation>la ubicación de la biblioteca empieza con un esquema desconocido &quot;%1://&quot;; indique la ruta de un archivo o una URL postgresql://</translation>
     </message>
+    <message>
+        <source>%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria a biblioteca: escolha outro arquivo</source>
+        <translation>%1 es el propio archivo de la biblioteca de centrales; escribir en él destruiría la biblioteca: elija otro archivo</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySchema</name>
@@ -3669,6 +3680,14 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>o arquivo não pôde ser posto no lugar (erro do sistema %1)</source>
         <translation>el archivo no pudo ponerse en su lugar (error del sistema %1)</translation>
+    </message>
+    <message>
+        <source>é um link; um arquivo do programa nunca é gravado através de um link</source>
+        <translation>es un enlace; un archivo del programa nunca se graba a través de un enlace</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>pertenece a otro usuario</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,8 @@ void CliConnection::CatchInterrupt()
     interrupt_ = std::make_unique<InterruptWatch>([this] {
         if (interrupted_) return;
         interrupted_ = true;
+        // Held: the command finishes and then says what the press did.
+        if (interruptsHeld_) return;
         output_.Env().err << "quorvel-cli: "
                           << tr("Ctrl-C: parando após a troca em curso; tecle Ctrl-C de novo para sair na hora")
                           << '\n';
@@ -87,6 +89,12 @@ bool CliConnection::Interrupted()
 {
     if (interrupt_) interrupt_->Poll();
     return interrupted_;
+}
+
+void CliConnection::HoldInterrupts()
+{
+    interruptsHeld_ = true;
+    if (interrupt_) interrupt_->HoldFurtherPresses();
 }
 
 QString CliConnection::PortName() const { return byPath_ ? device_ : QStringLiteral("COM%1").arg(number_); }

@@ -52,6 +52,9 @@ public:
     // ends its current exchange and stops cleanly. A second one quits.
     void CatchInterrupt();
     bool Interrupted();
+    // From here on, no Ctrl-C ends the program: what the command finishes
+    // now is finished whole, and Interrupted() tells it one came.
+    void HoldInterrupts();
 
 private:
     std::optional<int> ResolvePort();
@@ -65,6 +68,7 @@ private:
     CliLibraryAccess& library_;
     bool optionsChecked_ = false;
     bool interrupted_ = false;
+    bool interruptsHeld_ = false;
     std::unique_ptr<InterruptWatch> interrupt_;
     // In this order: the session traces until it goes, the exchange listens to it.
     std::unique_ptr<FrameTraceFile> trace_;

@@ -102,11 +102,10 @@ std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
 {
     if (!LibraryWanted()) return std::nullopt;
     const LocationParse chosen = library_ ? LocationParse{library_->Location(), {}} : ChosenLibrary();
-    if (!chosen.location || !WouldWriteOverLibrary(*chosen.location, file)) return std::nullopt;
-    return output_.Fail(ExitCode::BadFile,
-                        tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
-                           "a biblioteca: escolha outro arquivo")
-                            .arg(file));
+    if (!chosen.location) return std::nullopt;
+    const QString refusal = RefuseWritingOverLibrary(*chosen.location, file);
+    if (refusal.isEmpty()) return std::nullopt;
+    return output_.Fail(ExitCode::BadFile, refusal);
 }
 
 std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, SnapshotReason reason, const QString& savedFile)

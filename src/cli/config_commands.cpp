@@ -104,6 +104,10 @@ int RunBackup(CliContext& cli, const QString& file)
     if (const auto failed = cli.Connect()) return *failed;
     const JobOutcome read = RunPanelJob(cli, [&cli](PanelJob& job) { return job.Read(cli.IsSet("rf")); });
     if (read.end != JobOutcome::End::Done) return ReadFailure(cli, read);
+    // Once the panel is read, the file and its snapshot are finished whatever
+    // Ctrl-C says meanwhile (a cut here would leave a file without its
+    // snapshot); a press is then told, and the exit is the interrupted one.
+    cli.HoldInterrupts();
     const PanelBackup& backup = *read.backup;
     const Identification& panel = backup.panel;
     // Written whole or not at all: a failed save leaves the old file as it was.
@@ -135,6 +139,13 @@ int RunBackup(CliContext& cli, const QString& file)
                  << '\n';
         }
         text.flush();
+    }
+    if (cli.Interrupted()) {
+        return cli.Fail(ExitCode::PanelFailed,
+                        QCoreApplication::translate("CliBackup",
+                                                    "cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro "
+                                                    "antes de parar")
+                            .arg(file));
     }
     return Code(ExitCode::Done);
 }

@@ -11,9 +11,19 @@ namespace {
 
 int pipeEnds[2] = {-1, -1};
 struct sigaction previous {};
+volatile sig_atomic_t pressedOnce = 0;
+volatile sig_atomic_t holding = 0;
 
 void OnSigint(int)
 {
+    if (pressedOnce && !holding) {
+        // The second press ends the program as Ctrl-C does: the default
+        // action, raised again, arrives once this handler returns.
+        ::signal(SIGINT, SIG_DFL);
+        ::raise(SIGINT);
+        return;
+    }
+    pressedOnce = 1;
     const char byte = 1;
     // Async-signal-safe; a full pipe already holds a wake-up.
     [[maybe_unused]] const ssize_t ignored = ::write(pipeEnds[1], &byte, 1);
@@ -29,8 +39,9 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt, QObject* paren
     struct sigaction action {};
     action.sa_handler = OnSigint;
     sigemptyset(&action.sa_mask);
-    // The second Ctrl-C meets the default action and ends the program.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    pressedOnce = 0;
+    holding = 0;
+    action.sa_flags = SA_RESTART;
     if (::sigaction(SIGINT, &action, &previous) != 0) {
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
@@ -52,6 +63,11 @@ InterruptWatch::~InterruptWatch()
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
+void InterruptWatch::HoldFurtherPresses()
+{
+    if (installed_) holding = 1;
+}
+
 void InterruptWatch::Drain()
 {
     if (!installed_) return;
@@ -69,6 +85,8 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt, QObject* paren
 }
 
 InterruptWatch::~InterruptWatch() = default;
+
+void InterruptWatch::HoldFurtherPresses() {}
 
 void InterruptWatch::Drain() {}
 

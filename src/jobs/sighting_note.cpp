@@ -151,5 +151,5 @@ void SightingNote::Write(const std::vector<PanelSighting>& sightings, const QDat
                 std::to_string(sighting.panel.version) + ' ' + std::to_string(sighting.at.toMSecsSinceEpoch()) + '\n';
     }
     if (!MakePrivateFolder(folder_) || PortFolderProblem(folder_)) return;
-    WriteFileAtomically(note_.string(), text, Privacy::PanelData);
+    WriteFileAtomically(note_.string(), text, Privacy::PanelData, Destination::OwnFile);
 }

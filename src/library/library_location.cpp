@@ -231,3 +231,11 @@ bool WouldWriteOverLibrary(const LibraryLocation& location, const QString& path)
     }
     return false;
 }
+
+QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path)
+{
+    if (!WouldWriteOverLibrary(location, path)) return {};
+    return LocationText::tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
+                            "a biblioteca: escolha outro arquivo")
+        .arg(path);
+}

@@ -62,3 +62,7 @@ LocationParse ChooseLibraryLocation(const QString& option);
 // Whether writing path would write over the library's own file (the file
 // itself, through a link or a second name, or one of SQLite's side files).
 bool WouldWriteOverLibrary(const LibraryLocation& location, const QString& path);
+// Why path may not take a file the tool writes (a backup, an export, a
+// report, a trace), in the user's language: it is the library's own file.
+// Empty when it may. The window and the command line refuse alike.
+QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path);

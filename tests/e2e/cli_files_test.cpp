@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/language.h"
+#include "cli/interrupt_watch.h"
 #include "cli/terminal_text.h"
 #include "library/backup_file.h"
 #include "cli_test_bench.h"
@@ -68,6 +69,8 @@ private slots:
     void specialFilesAreRefusedAtOnce_data();
     void specialFilesAreRefusedAtOnce();
     void ctrlCMidBackupStopsBeforeTheNextBlock();
+    void ctrlCOnceThePanelIsReadFinishesTheBackup();
+    void heldPressesNeverEndTheProgram();
     void ctrlCMidRestoreSaysWhatWasWritten();
     void aTraceThatCannotBeWrittenSaysSoOnce();
     void aPortThatIsNoPortSaysWhy_data();
@@ -233,6 +236,56 @@ void CliFilesTest::ctrlCMidBackupStopsBeforeTheNextBlock()
     panel.SetFrameObserver(nullptr);
     QCOMPARE(bench.Run({"library", "list", "--json"}), kDone);
     QVERIFY2(bench.out.contains("\"snapshots\": 0"), qPrintable(bench.out));
+}
+
+// Ctrl-C as the last block is asked for: the panel is read, so the file and
+// its snapshot are finished whole, and the exit says the run was cut.
+void CliFilesTest::ctrlCOnceThePanelIsReadFinishesTheBackup()
+{
+    CliBench bench;
+    VirtualPanel& panel = bench.AddPanel(3);
+    const QString whole = bench.Path("whole.json");
+    QCOMPARE(bench.Run({"backup", "--port", "COM3", whole, "--no-library"}), kDone);
+    const std::size_t blocks = panel.CommandCount(kReadBlock);
+    // The count is taken after the observer.
+    panel.SetFrameObserver([&panel, blocks](VirtualPanel::Direction direction, const std::vector<uint8_t>& frame) {
+        if (direction == VirtualPanel::Direction::FromTool && frame.size() > 2 && frame[2] == kReadBlock &&
+            panel.CommandCount(kReadBlock) == 2 * blocks - 1) {
+            std::raise(SIGINT);
+        }
+    });
+    const QString file = bench.Path("cut.json");
+    QCOMPARE(bench.Run({"backup", "--port", "COM3", file}), kPanelFailed);
+    panel.SetFrameObserver(nullptr);
+    QCOMPARE(panel.CommandCount(kReadBlock), 2 * blocks);
+    QVERIFY2(bench.err.contains("cancelled (Ctrl-C) with the panel already read: " + file + " was written whole"),
+             qPrintable(bench.err));
+    QCOMPARE(ReadAll(file), ReadAll(whole));
+    QCOMPARE(QDir(bench.Path("")).entryList({"cut.json*"}, QDir::Files | QDir::Hidden), QStringList{"cut.json"});
+    QCOMPARE(bench.Run({"library", "list", "--json"}), kDone);
+    QVERIFY2(bench.out.contains("\"snapshots\": 1"), qPrintable(bench.out));
+}
+
+// Held, a press is noted and called back, and the program goes on: the
+// second Ctrl-C cannot cut a file or its snapshot short.
+void CliFilesTest::heldPressesNeverEndTheProgram()
+{
+    struct sigaction before {};
+    QCOMPARE(::sigaction(SIGINT, nullptr, &before), 0);
+    int calls = 0;
+    {
+        InterruptWatch watch([&calls] { ++calls; });
+        std::raise(SIGINT);
+        watch.HoldFurtherPresses();
+        std::raise(SIGINT);
+        std::raise(SIGINT);
+        watch.Poll();
+    }
+    QCOMPARE(calls, 1);
+    // Ended, the watch hands Ctrl-C back as it found it.
+    struct sigaction after {};
+    QCOMPARE(::sigaction(SIGINT, nullptr, &after), 0);
+    QVERIFY(after.sa_handler == before.sa_handler);
 }
 
 // The first Ctrl-C lets the write under way finish and stops; what was and

@@ -71,6 +71,7 @@ private slots:
     void pollingIntervalRange_data();
     void pollingIntervalRange();
     void serverAddressesWriteAndReadBack();
+    void anotherPanelEmptiesTheTabs();
     void privateAddressesAskOnce();
     void copyRepeatsRowOneAsTyped();
     void wifiWritesNameAndPasswordAndReadsThemBack();
@@ -300,6 +301,43 @@ void ConfigCycleTest::serverAddressesWriteAndReadBack()
     QCOMPARE(Edit(tool, "PortaIp01")->text(), QStringLiteral("4464"));
     QCOMPARE(Edit(tool, "PortaIp03")->text(), QStringLiteral("65535"));
     QCOMPARE(Edit(tool, "EndIp04_0")->text(), QStringLiteral("201"));
+}
+
+// The tabs show one panel's values: the same panel reconnected keeps them,
+// another one's identification empties them and says why, so "Gravar" can
+// never write the first panel's addresses into the second.
+void ConfigCycleTest::anotherPanelEmptiesTheTabs()
+{
+    ToolHarness tool;
+    PanelHost& first = tool.AddPanel(3, {.serial = 2024011501});
+    PanelHost& second = tool.AddPanel(4, {.serial = 3000000001u});
+    QVERIFY(first.Panel().SetBlock({1, 200, 44, 0, 1, 0x11, 0x70, 8, 8, 8, 8, 0, 53, 1, 2, 3, 4, 0xFF, 0xFF, 201, 0, 113, 9, 0, 0}));
+    tool.Start();
+    const auto connect = [&tool](int port) {
+        tool.Window().CloseSerialPort();
+        if (!tool.Window().SelectPort(port) || !tool.OpenPort()) return false;
+        tool.StopPollingTimer();
+        return QTest::qWaitFor([&tool] { return tool.Session().IsEquipmentConnected(); }, 3000);
+    };
+    QVERIFY(connect(3));
+    tool.Click("BtnLer1");
+    QVERIFY(tool.WaitForStatus(QStringLiteral("CONFIGURAÇÃO DOS NUMEROS IPS E PORTAS")));
+    tool.Click("BtnEditar1");
+    QVERIFY(connect(3));
+    QCOMPARE(Edit(tool, "EndIp01_0")->text(), QStringLiteral("200"));
+    QCOMPARE(Edit(tool, "PortaIp04")->text(), QStringLiteral("0"));
+
+    QVERIFY(connect(4));
+    QCOMPARE(tool.StatusLine()->text(), QStringLiteral("Outra central conectada (serial 3000000001): os campos foram limpos."));
+    QCOMPARE(tool.StatusLine()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    for (const char* name : {"EndIp01_0", "EndIp04_0", "PortaIp01"}) {
+        QVERIFY2(Edit(tool, name)->text().isEmpty() && !Edit(tool, name)->isEnabled(), name);
+    }
+    QVERIFY(!tool.InEditState(1));
+    tool.Click("BtnGravar1");
+    DrainEvents();
+    QCOMPARE(second.Panel().CommandCount(kWrite), 0u);
+    QVERIFY(tool.dialogs.Boxes().empty());
 }
 
 void ConfigCycleTest::privateAddressesAskOnce()

@@ -103,6 +103,7 @@ class LibraryWindowTest : public QObject {
 private slots:
     void browsesComparesExportsImportsAndReports();
     void aFileThatIsNoLibraryIsLeftAlone();
+    void exportAndReportAreRefusedOverTheLibrary();
     void savesComparesAndRestoresTheConnectedPanel();
     void keepsThePanelBeforeAFirmwareUpdate();
     void closingTheWindowDuringASaveCancelsIt();
@@ -213,6 +214,48 @@ void LibraryWindowTest::browsesComparesExportsImportsAndReports()
     const QStringList boxes = tool.dialogs.Texts();
     QVERIFY2(boxes.filter(QStringLiteral("Relatório gravado em %1").arg(report)).size() == 1, qPrintable(boxes.join('\n')));
     QCOMPARE(remembered, QString());
+    tool.dialogs.FailOnUnseenBoxes();
+}
+
+// The library's own file, by any name, never takes an export or a report:
+// one box says why, and every snapshot is still there.
+void LibraryWindowTest::exportAndReportAreRefusedOverTheLibrary()
+{
+    QTemporaryDir dir;
+    const QString location = dir.filePath("library.sqlite");
+    {
+        auto library = PanelLibrary::Open(*ParseLibraryLocation(location).location);
+        QVERIFY2(library.Ok(), qPrintable(library.error));
+        QVERIFY((*library.value)
+                    ->StoreSnapshot(MakeBackup(2024011501, 0, 0x2C),
+                                    {"ana", SnapshotReason::Manual, {}, "1.08", QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)})
+                    .Ok());
+    }
+    const QString link = dir.filePath("link.sqlite");
+    QVERIFY(QFile::link(location, link));
+    ToolHarness tool;
+    tool.Start({.library = location});
+    tool.Trigger("Biblioteca1");
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    window.SelectPanel(2024011501);
+    window.findChild<QTableWidget*>("GridRetratos")->selectRow(0);
+    const QByteArray before = FileBytes(location);
+    for (const char* button : {"BtnExportar", "BtnRelatorio"}) {
+        for (const QString& path : {location, link, location + "-wal"}) {
+            const QString what = QStringLiteral("%1 over %2").arg(button, path);
+            tool.dialogs.Clear();
+            tool.dialogs.saveAnswers.push_back(path);
+            window.findChild<QPushButton*>(button)->click();
+            // The file dialog, then one box.
+            QCOMPARE(tool.dialogs.Texts().mid(1),
+                     QStringList{QStringLiteral("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
+                                                "a biblioteca: escolha outro arquivo")
+                                     .arg(path)});
+            QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(what));
+        }
+    }
+    QCOMPARE(FileBytes(location), before);
+    QVERIFY(window.Library()->Snapshot(2024011501, 1).Ok());
     tool.dialogs.FailOnUnseenBoxes();
 }
 

@@ -79,6 +79,42 @@ TEST_F(SightingNoteTest, KeepsTheSightingsOfTheMinute)
     EXPECT_TRUE(nowhere.File().empty());
 }
 
+// Whatever stands in the note's place, the file it leads to keeps its bytes:
+// the note is written beside and renamed, never through a link.
+TEST_F(SightingNoteTest, WhatStandsInItsPlaceIsNeverWrittenThrough)
+{
+    const fs::path library = Path(library_);
+    const fs::path other = Path(dir_.filePath("other.txt"));
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        bool noted;  // the note is then written (a name of its own)
+    } cases[] = {
+        {"a link to the library", [&](const fs::path& note) { fs::create_symlink(library, note); }, false},
+        {"a link to another file", [&](const fs::path& note) { fs::create_symlink(other, note); }, false},
+        {"a link to nothing", [&](const fs::path& note) { fs::create_symlink(dir_.filePath("none").toStdString(), note); }, false},
+        {"a second name of the library", [&](const fs::path& note) { fs::create_hard_link(library, note); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Folder());
+        Put(library, "a library");
+        Put(other, "another file");
+        Note().Write({{a, kNow}}, kNow);
+        fs::remove(Note().File());
+        c.plant(Note().File());
+        Note().Write({{a, kNow}}, kNow);
+        EXPECT_EQ(Get(library), "a library");
+        EXPECT_EQ(Get(other), "another file");
+        EXPECT_FALSE(fs::exists(dir_.filePath("none").toStdString()));
+        EXPECT_EQ(Note().Read().size(), c.noted ? 1u : 0u);
+        // Nothing half-written is left beside it.
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            EXPECT_EQ(entry.path().filename(), Note().File().filename());
+        }
+    }
+}
+
 TEST_F(SightingNoteTest, AnyDoubtReadsAsNoNote)
 {
     const fs::path library = Path(library_);

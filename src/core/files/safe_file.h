@@ -58,10 +58,21 @@ enum class Privacy {
     PanelData,  // created 0600
     Plain,      // created as the umask allows
 };
+enum class Destination {
+    // A name a person gave: a link to a regular file is followed, and the
+    // file it names is replaced (the link stays).
+    Named,
+    // A file of the tool's own, in a folder that also holds what others
+    // may plant there: never written through a link, and only a regular
+    // file of this user is replaced.
+    OwnFile,
+};
 // Writes bytes to path, whole or not at all; an existing file keeps its
-// mode. Empty on success, else why nothing changed.
+// mode. Empty on success, else why nothing changed. The terminating signals
+// a person or the system sends (Ctrl-C, hang-up, terminate, quit) wait
+// while the temporary file exists, so none leaves it behind.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                Privacy privacy = Privacy::PanelData);
+                                Privacy privacy = Privacy::PanelData, Destination destination = Destination::Named);
 
 // Whether both paths name one existing file: the same name, a link to it,
 // or a second (hard) name of it.

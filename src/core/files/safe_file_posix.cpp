@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -101,6 +102,70 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// The temporary file a write has under way, for the signals that end the
+// program meanwhile: their handler removes it before the program ends as
+// the signal says. unlink is safe in a handler; the name is set once the
+// file exists and cleared before its buffer goes.
+std::atomic<const char*> pendingTemporary{nullptr};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void RemoveTemporaryAndEnd(int signal)
+{
+    if (const char* temporary = pendingTemporary.load()) ::unlink(temporary);
+    // Ended as the signal would have ended it: the default action, raised
+    // again, arrives once this handler returns.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// While it lives, a signal that would end the program at once removes the
+// temporary file first. A signal that is handled or ignored already ends
+// nothing here and keeps its handler.
+class TemporaryFileGuard {
+public:
+    TemporaryFileGuard()
+    {
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (const int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            struct sigaction current {};
+            if (::sigaction(kEndingSignals[i], nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+            installed_[i] = ::sigaction(kEndingSignals[i], &action, &previous_[i]) == 0;
+        }
+    }
+    ~TemporaryFileGuard()
+    {
+        pendingTemporary.store(nullptr);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            if (installed_[i]) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+        }
+    }
+    TemporaryFileGuard(const TemporaryFileGuard&) = delete;
+    TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
+
+    void Watch(const std::string& temporary) { pendingTemporary.store(temporary.c_str()); }
+    // Renamed or removed: nothing left for a signal to remove.
+    void Forget() { pendingTemporary.store(nullptr); }
+
+private:
+    struct sigaction previous_[std::size(kEndingSignals)] {};
+    bool installed_[std::size(kEndingSignals)] = {};
+};
+
+// Why an own file's name cannot take a new file: anything there but a
+// regular file of this user (a link planted in its place above all).
+std::string OwnFileProblem(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : SystemError(errno);
+    if (S_ISLNK(info.st_mode)) return CoreText("SafeFile", "é um link; um arquivo do programa nunca é gravado através de um link");
+    if (!S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
+    if (info.st_uid != ::geteuid()) return CoreText("SafeFile", "pertence a outro usuário");
+    return {};
+}
+
 }  // namespace
 
 OpenedFile OpenRegularFileForReading(const std::string& path, std::uint64_t maxBytes)
@@ -139,12 +204,15 @@ std::string CheckWriteDestination(const std::string& path)
     return {};
 }
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes, Privacy privacy)
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes, Privacy privacy,
+                                Destination destination)
 {
     if (std::string problem = CheckWriteDestination(path); !problem.empty()) return problem;
-    // A link is followed: the file it names is replaced, the link stays.
     std::string target = path;
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    if (destination == Destination::OwnFile) {
+        if (std::string problem = OwnFileProblem(path); !problem.empty()) return problem;
+    } else if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        // A link is followed: the file it names is replaced, the link stays.
         target = resolved;
         std::free(resolved);
     }
@@ -153,8 +221,10 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
 
     const std::string folder = FolderOf(target);
     std::string temporary = target + ".XXXXXX";
+    TemporaryFileGuard guard;
     const int fd = ::mkstemp(temporary.data());  // created 0600
     if (fd < 0) return SystemError(errno);
+    guard.Watch(temporary);
     const auto fail = [&](int code) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -181,6 +251,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
         ::unlink(temporary.c_str());
         return SystemError(code);
     }
+    guard.Forget();
     SyncFolder(folder);
     return {};
 }

@@ -87,10 +87,16 @@ std::string CheckWriteDestination(const std::string& path)
     return {};
 }
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes, Privacy)
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes, Privacy, Destination destination)
 {
     if (std::string problem = CheckWriteDestination(path); !problem.empty()) return problem;
     const fs::path name = PathFromUtf8(path);
+    if (destination == Destination::OwnFile) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(name, error))) {
+            return CoreText("SafeFile", "é um link; um arquivo do programa nunca é gravado através de um link");
+        }
+    }
     std::random_device random;
     const fs::path temporary = fs::path(name).concat(Wide(".tmp") + std::to_wstring(random()));
     std::FILE* file = _wfopen(temporary.c_str(), L"wbx");

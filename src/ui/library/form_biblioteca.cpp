@@ -470,13 +470,20 @@ std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(c
     return ChosenSnapshot{chosen[0], std::move(*snapshot.value)};
 }
 
+bool TFormBiblioteca::RefusedOverLibrary(const QString& path)
+{
+    const QString refusal = library_ ? RefuseWritingOverLibrary(library_->Location(), path) : QString();
+    if (!refusal.isEmpty()) dialogs_.Error(this, refusal);
+    return !refusal.isEmpty();
+}
+
 void TFormBiblioteca::ExportClick()
 {
     const std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para exportá-la."));
     if (!chosen) return;
     const QString path = dialogs_.SaveFileName(
         this, QStringLiteral("Central_%1_%2.json").arg(chosen->info.serial).arg(chosen->info.number));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || RefusedOverLibrary(path)) return;
     if (const QString error = WriteBackupFile(path, chosen->backup); !error.isEmpty()) {
         dialogs_.Error(this, tr("O arquivo %1 não foi gravado: %2").arg(path, error));
     }
@@ -519,7 +526,7 @@ void TFormBiblioteca::ReportClick()
     }
     const ReportInput& input = *request.input;
     const QString path = dialogs_.SaveFileName(this, SuggestedReportName(*serial, TakenTime(input.snapshot)));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || RefusedOverLibrary(path)) return;
     const ReportPdf pdf = ReportToPdf(input);
     const std::string error =
         WriteFileAtomically(path.toStdString(), {pdf.bytes.constData(), static_cast<std::size_t>(pdf.bytes.size())});

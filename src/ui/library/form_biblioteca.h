@@ -101,6 +101,8 @@ private:
     void ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
                          const Side& afterSide);
     void ClearDifferences();
+    // A file chosen to write that is the library's own: refused in a box.
+    bool RefusedOverLibrary(const QString& path);
     // The job's outcome, for each thing the window asked of it.
     void Saved(const JobOutcome& outcome);
     void ComparedWithPanel(const JobOutcome& outcome);

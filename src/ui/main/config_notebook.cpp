@@ -22,6 +22,19 @@ ConfigNotebook::ConfigNotebook(PanelSession& session, Dialogs& dialogs, QWidget*
     new TabPager(*this);
 
     connect(&session, &PanelSession::Identified, this, [this](const Identification& identity) {
+        FollowPanel(identity.serial);
         for (ConfigPage* page : pages_) page->OnModelIdentified(identity.model);
     });
+    connect(&session, &PanelSession::BlockRead, this, [this] { holdsValues_ = true; });
+    connect(&session, &PanelSession::RfRecordReceived, this, [this] { holdsValues_ = true; });
+}
+
+void ConfigNotebook::FollowPanel(std::uint32_t serial)
+{
+    const bool another = serial_ && *serial_ != serial;
+    serial_ = serial;
+    if (!another || !holdsValues_) return;
+    holdsValues_ = false;
+    for (ConfigPage* page : pages_) page->ClearOtherPanelValues();
+    emit ValuesCleared(tr("Outra central conectada (serial %1): os campos foram limpos.").arg(serial));
 }

@@ -100,6 +100,7 @@ void TFormPrincipal::BuildLayout()
 
     notebook_ = new ConfigNotebook(services_.session, services_.dialogs, central);
     connect(notebook_, &ConfigNotebook::StatusText, statusLine_, &StatusLine::ShowText);
+    connect(notebook_, &ConfigNotebook::ValuesCleared, statusLine_, &StatusLine::ShowNotice);
     connect(notebook_, &ConfigNotebook::EnrolmentRequested, this, [this] { ShowWhileOpen(formCadastro_); });
     layout->addWidget(notebook_, 1);
     setCentralWidget(central);

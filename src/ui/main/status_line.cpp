@@ -61,6 +61,8 @@ StatusLine::StatusLine(PanelSession& session, QWidget* parent) : QWidget(parent)
 
 void StatusLine::ShowText(const QString& text) { labelStatusCmd_->setText(text); }
 
+void StatusLine::ShowNotice(const QString& text) { ShowIn(Qt::blue, text); }
+
 void StatusLine::ShowIn(const QColor& colour, const QString& text)
 {
     QPalette palette = labelStatusCmd_->palette();

@@ -15,6 +15,9 @@ public:
 
     // The text alone, its colour unchanged.
     void ShowText(const QString& text);
+    // What the tool did by itself, neither a success nor a failure of an
+    // exchange: in the blue the line starts with.
+    void ShowNotice(const QString& text);
 
 private:
     void ShowIn(const QColor& colour, const QString& text);

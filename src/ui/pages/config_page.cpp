@@ -153,6 +153,16 @@ void ConfigPage::ClearClick()
     });
 }
 
+void ConfigPage::ClearOtherPanelValues()
+{
+    if (Kind() == Cycle::None) return;
+    SetEditState(false);
+    for (QWidget* control : ValueControls()) {
+        ClearControl(control);
+        control->setEnabled(false);
+    }
+}
+
 void ConfigPage::OnSubPageChanged()
 {
     if (Kind() == Cycle::None) return;

@@ -77,6 +77,10 @@ public:
     // Every identification frame, supported model or not: a tab whose
     // controls depend on the model follows it here.
     virtual void OnModelIdentified(std::uint8_t /*modelCode*/) {}
+    // Another panel was identified than the one whose values the tab shows:
+    // every value emptied and locked, edit state left, so none of them can
+    // be written into this panel.
+    void ClearOtherPanelValues();
 
     // The cycle's click handlers, each wrapped at the error boundary.
     void ReadClick();
@@ -134,6 +138,9 @@ protected:
     virtual QList<QWidget*> EditableControls() const { return DataControls(); }
     // The controls clear empties: by default the editable ones.
     virtual QList<QWidget*> ClearableControls() const { return EditableControls(); }
+    // Every control showing a value of the panel, on every sub-page: by
+    // default the tab's data controls.
+    virtual QList<QWidget*> ValueControls() const { return DataControls(); }
 
     // ---- Helpers for tabs ----
     PanelSession& Session() const { return session_; }

@@ -67,6 +67,15 @@ QList<QWidget*> RfSensorsPage::EditableControls() const
     return showing ? showing->Controls() : QList<QWidget*>{};  // edit state with nothing to edit
 }
 
+QList<QWidget*> RfSensorsPage::ValueControls() const
+{
+    QList<QWidget*> controls;
+    for (const RfSubPage* cycle : cycles_) {
+        if (cycle) controls += cycle->Controls();
+    }
+    return controls;
+}
+
 void RfSensorsPage::RequestRead()
 {
     if (RfSubPage* showing = Showing()) showing->RequestRead();

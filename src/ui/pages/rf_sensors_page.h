@@ -48,6 +48,7 @@ protected:
     std::optional<std::vector<std::uint8_t>> Pack() override { return std::nullopt; }
     void RequestWrite() override;
     QList<QWidget*> EditableControls() const override;
+    QList<QWidget*> ValueControls() const override;
 
 private:
     // The sub-page on show when it has a cycle of its own, or nullptr.

@@ -7,9 +7,11 @@
 #include <iterator>
 
 #ifndef _WIN32
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/file_size_limit.h"
@@ -124,6 +126,49 @@ TEST_F(SafeFileTest, WritesOnlyOverRegularFiles)
     EXPECT_TRUE(fs::is_empty(Path("folder")));
     EXPECT_TRUE(fs::is_symlink(Path("link")));
     EXPECT_EQ(Get(Path("target")), "new");
+
+    // A file of the tool's own is never written through a link, nor put in
+    // the place of one.
+    EXPECT_EQ(WriteFileAtomically(Path("link"), "own", Privacy::PanelData, Destination::OwnFile).substr(0, 10), "é um link");
+    EXPECT_TRUE(fs::is_symlink(Path("link")));
+    EXPECT_EQ(Get(Path("target")), "new");
+    EXPECT_EQ(WriteFileAtomically(Path("target"), "own", Privacy::PanelData, Destination::OwnFile), "");
+    EXPECT_EQ(Get(Path("target")), "own");
+}
+
+// A program ended by a signal while it writes (a second Ctrl-C, a logout, a
+// kill) leaves the old file or the new one, never the temporary copy.
+TEST_F(SafeFileTest, AnEndingSignalMidWriteLeavesNoTemporaryFile)
+{
+    const std::string path = Path("backup.json");
+    const std::string bytes(16 << 20, 'x');
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(signal, SIG_DFL);
+            for (;;) WriteFileAtomically(path, bytes);
+        }
+        // Sent while a temporary file is there to leave.
+        bool writing = false;
+        for (int wait = 0; wait < 10000 && !writing; ++wait) {
+            for (const auto& entry : fs::directory_iterator(dir_)) writing |= entry.path() != path;
+            if (!writing) ::usleep(1000);
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(writing);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            EXPECT_EQ(entry.path(), path);
+            EXPECT_EQ(fs::file_size(entry.path()), bytes.size());
+        }
+    }
 }
 
 TEST_F(SafeFileTest, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
