@@ -106,7 +106,7 @@ std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
     return output_.Fail(ExitCode::BadFile,
                         tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
                            "a biblioteca: escolha outro arquivo")
-                            .arg(file));
+                            .arg(PrintableText(file)));
 }
 
 std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, SnapshotReason reason, const QString& savedFile)
@@ -119,7 +119,8 @@ std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, Sna
     if (!savedFile.isEmpty()) {
         return output_.Fail(
             ExitCode::BadFile,
-            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2").arg(savedFile, stored.error));
+            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2")
+                .arg(PrintableText(savedFile), stored.error));
     }
     return output_.Fail(ExitCode::BadFile, KeepFailureText(stored.error));
 }

@@ -20,6 +20,7 @@
 
 #include "text/core_text.h"
 #include "ports/port_catalogue.h"
+#include "ports/printable_argument.h"
 #include "sim/panel_trace.h"
 #include "sim/pty_host.h"
 #include "sim/tcp_host.h"
@@ -43,7 +44,8 @@ int Usage(const std::string& problem = {})
 {
     FILE* const out = problem.empty() ? stdout : stderr;
     if (!problem.empty()) {
-        std::fprintf(stderr, "quorvel-panel: %s\n", problem.c_str());
+        // The problem may repeat an argument as typed.
+        std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(problem).c_str());
     }
     const std::string usage = TextArgs(
         CoreText("SoftwarePanel",
@@ -244,7 +246,7 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
     if (arguments->com != 0) {
         host = PtyHost::Open(panel, DefaultPortFolder(), arguments->com, &error);
         if (!host) {
-            std::fprintf(stderr, "quorvel-panel: %s\n", error.c_str());
+            std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(error).c_str());
             return 1;
         }
         host->SetPaced(!arguments->fast);
@@ -253,7 +255,7 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
     if (!arguments->listen.empty()) {
         tcp = TcpHost::Listen(panel, arguments->listen, &error);
         if (!tcp) {
-            std::fprintf(stderr, "quorvel-panel: %s\n", error.c_str());
+            std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(error).c_str());
             return 1;
         }
     }
