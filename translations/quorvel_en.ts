@@ -640,6 +640,10 @@
         <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
         <translation>cancelled (Ctrl-C) with the panel already read: %1 was written whole before stopping</translation>
     </message>
+    <message>
+        <source>diff: falta com o que comparar %1: dê --port PORTA ou um segundo arquivo</source>
+        <translation>diff: nothing to compare %1 with: give --port PORT or a second file</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>
@@ -676,10 +680,6 @@
         <translation>it holds a control character</translation>
     </message>
     <message>
-        <source>ele contém um nome de usuário (usuario@): a ligação não leva credenciais</source>
-        <translation>it holds a user name (user@): the link carries no credentials</translation>
-    </message>
-    <message>
         <source>falta o host</source>
         <translation>the host is missing</translation>
     </message>
@@ -698,10 +698,6 @@
     <message>
         <source>há algo depois da porta</source>
         <translation>something follows the port</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; não é uma porta de rede: %2; escreva rfc2217://HOST:PORTA ou socket://HOST:PORTA (um host IPv6 entre colchetes)</source>
-        <translation>&quot;%1&quot; is not a network port: %2; write rfc2217://HOST:PORT or socket://HOST:PORT (an IPv6 host in brackets)</translation>
     </message>
     <message>
         <source>um arquivo comum</source>
@@ -822,6 +818,30 @@
     <message>
         <source>sem permissão para abrir %1 (pertence ao grupo &quot;%2&quot;); entre nesse grupo com &quot;sudo usermod -aG %2 $USER&quot; e faça login de novo</source>
         <translation>no permission to open %1 (owned by group &quot;%2&quot;); join that group with &quot;sudo usermod -aG %2 $USER&quot;, then log in again</translation>
+    </message>
+    <message>
+        <source>depois de rfc2217 ou socket vem ://</source>
+        <translation>rfc2217 or socket is followed by ://</translation>
+    </message>
+    <message>
+        <source>a porta &quot;%1&quot; contém um caractere de controle; informe a porta da central</source>
+        <translation>the port &quot;%1&quot; holds a control character; give the panel&apos;s port</translation>
+    </message>
+    <message>
+        <source>ele traz um usuário ou uma senha (…@): a ligação não leva credenciais</source>
+        <translation>it holds a user name or a password (…@): the link carries no credentials</translation>
+    </message>
+    <message>
+        <source>escreva rfc2217://HOST:PORTA ou socket://HOST:PORTA (um host IPv6 entre colchetes)</source>
+        <translation>write rfc2217://HOST:PORT or socket://HOST:PORT (an IPv6 host in brackets)</translation>
+    </message>
+    <message>
+        <source>o endereço de --port não é uma porta de rede: %1; %2</source>
+        <translation>the address of --port is not a network port: %1; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma porta de rede: %2; %3</source>
+        <translation>&quot;%1&quot; is not a network port: %2; %3</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1166,10 @@ Notes:     %9
         <source>Ele não tem sensores RF; %1, tirado em %2, tem (o relatório diz isso)</source>
         <translation>It holds no RF sensors; %1, taken %2, has them (the report says so)</translation>
     </message>
+    <message>
+        <source>%1 instantâneo(s)</source>
+        <translation>%1 snapshot(s)</translation>
+    </message>
 </context>
 <context>
     <name>CliLibraryAccess</name>
@@ -1296,12 +1320,6 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
 %1</translation>
     </message>
     <message>
-        <source>o comando &quot;%1&quot; não aceita %2 operando(s)
-%3</source>
-        <translation>cannot run &quot;%1&quot; with %2 operand(s)
-%3</translation>
-    </message>
-    <message>
         <source>Faz backup, restaura e compara a configuração de uma central de alarme; atualiza seu firmware; acompanha seu estado; cadastra seus sensores RF.</source>
         <translation>Back up, restore and compare an alarm panel&apos;s configuration; update its firmware; watch its status; enrol its RF sensors.</translation>
     </message>
@@ -1340,10 +1358,6 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>ARQUIVO</source>
         <translation>FILE</translation>
-    </message>
-    <message>
-        <source>status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...).</source>
-        <translation>status: one page of the diagnostic window, by its tab&apos;s name (central-alarme, modem, ...).</translation>
     </message>
     <message>
         <source>NOME</source>
@@ -1448,6 +1462,54 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>ports, identify, backup, restore, diff, flash, status, enrol, log, library ou report (abaixo).</source>
         <translation>ports, identify, backup, restore, diff, flash, status, enrol, log, library or report (below).</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli %1</source>
+        <translation>usage: quorvel-cli %1</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO onde salvar o backup</source>
+        <translation>the FILE to save the backup in</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO (ou SERIAL[@N]) a restaurar</source>
+        <translation>the FILE (or SERIAL[@N]) to restore</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO a comparar</source>
+        <translation>the FILE to compare</translation>
+    </message>
+    <message>
+        <source>o arquivo de IMAGEM</source>
+        <translation>the IMAGE file</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO de log</source>
+        <translation>the log FILE</translation>
+    </message>
+    <message>
+        <source>o SERIAL[@N] do relatório</source>
+        <translation>the SERIAL[@N] of the report</translation>
+    </message>
+    <message>
+        <source>o que fazer: list, show, export, import ou edit</source>
+        <translation>what to do: list, show, export, import or edit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um comando; os comandos são %2 (veja quorvel-cli --help)</source>
+        <translation>&quot;%1&quot; is not a command; the commands are %2 (see quorvel-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1: falta %2</source>
+        <translation>%1: %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: sobra o operando &quot;%2&quot;</source>
+        <translation>%1: the operand &quot;%2&quot; is one too many</translation>
+    </message>
+    <message>
+        <source>status: uma aba da janela de diagnóstico, pelo nome da aba em qualquer idioma da ferramenta (%1, ...).</source>
+        <translation>status: one page of the diagnostic window, by its tab&apos;s name in any of the tool&apos;s languages (%1, ...).</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +4121,41 @@ Options:
     <message>
         <source>Rastreamento interrompido: %1</source>
         <translation>Frame trace stopped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>o arquivo ou a pasta não existe</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>sem permissão de acesso</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>too many symbolic links in the path</translation>
     </message>
 </context>
 <context>

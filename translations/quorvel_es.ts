@@ -640,6 +640,10 @@
         <source>cancelado (Ctrl-C) com a central já lida: %1 foi gravado inteiro antes de parar</source>
         <translation>cancelado (Ctrl-C) con la central ya leída: %1 se grabó entero antes de parar</translation>
     </message>
+    <message>
+        <source>diff: falta com o que comparar %1: dê --port PORTA ou um segundo arquivo</source>
+        <translation>diff: no hay con qué comparar %1: indique --port PUERTO o un segundo archivo</translation>
+    </message>
 </context>
 <context>
     <name>CliConnection</name>
@@ -676,10 +680,6 @@
         <translation>contiene un carácter de control</translation>
     </message>
     <message>
-        <source>ele contém um nome de usuário (usuario@): a ligação não leva credenciais</source>
-        <translation>contiene un nombre de usuario (usuario@): el enlace no lleva credenciales</translation>
-    </message>
-    <message>
         <source>falta o host</source>
         <translation>falta el host</translation>
     </message>
@@ -698,10 +698,6 @@
     <message>
         <source>há algo depois da porta</source>
         <translation>hay algo después del puerto</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; não é uma porta de rede: %2; escreva rfc2217://HOST:PORTA ou socket://HOST:PORTA (um host IPv6 entre colchetes)</source>
-        <translation>&quot;%1&quot; no es un puerto de red: %2; escriba rfc2217://HOST:PUERTO o socket://HOST:PUERTO (un host IPv6 entre corchetes)</translation>
     </message>
     <message>
         <source>um arquivo comum</source>
@@ -822,6 +818,30 @@
     <message>
         <source>sem permissão para abrir %1 (pertence ao grupo &quot;%2&quot;); entre nesse grupo com &quot;sudo usermod -aG %2 $USER&quot; e faça login de novo</source>
         <translation>sin permiso para abrir %1 (pertenece al grupo &quot;%2&quot;); únase a ese grupo con &quot;sudo usermod -aG %2 $USER&quot; y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>depois de rfc2217 ou socket vem ://</source>
+        <translation>rfc2217 o socket va seguido de ://</translation>
+    </message>
+    <message>
+        <source>a porta &quot;%1&quot; contém um caractere de controle; informe a porta da central</source>
+        <translation>el puerto &quot;%1&quot; contiene un carácter de control; indique el puerto de la central</translation>
+    </message>
+    <message>
+        <source>ele traz um usuário ou uma senha (…@): a ligação não leva credenciais</source>
+        <translation>contiene un usuario o una contraseña (…@): la conexión no lleva credenciales</translation>
+    </message>
+    <message>
+        <source>escreva rfc2217://HOST:PORTA ou socket://HOST:PORTA (um host IPv6 entre colchetes)</source>
+        <translation>escriba rfc2217://HOST:PUERTO o socket://HOST:PUERTO (un host IPv6 entre corchetes)</translation>
+    </message>
+    <message>
+        <source>o endereço de --port não é uma porta de rede: %1; %2</source>
+        <translation>la dirección de --port no es un puerto de red: %1; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma porta de rede: %2; %3</source>
+        <translation>&quot;%1&quot; no es un puerto de red: %2; %3</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1166,10 @@ Notas:     %9
         <source>Ele não tem sensores RF; %1, tirado em %2, tem (o relatório diz isso)</source>
         <translation>No tiene sensores RF; %1, tomada el %2, sí los tiene (el informe lo indica)</translation>
     </message>
+    <message>
+        <source>%1 instantâneo(s)</source>
+        <translation>%1 instantánea(s)</translation>
+    </message>
 </context>
 <context>
     <name>CliLibraryAccess</name>
@@ -1299,12 +1323,6 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
 %1</translation>
     </message>
     <message>
-        <source>o comando &quot;%1&quot; não aceita %2 operando(s)
-%3</source>
-        <translation>el comando &quot;%1&quot; no acepta %2 operando(s)
-%3</translation>
-    </message>
-    <message>
         <source>Faz backup, restaura e compara a configuração de uma central de alarme; atualiza seu firmware; acompanha seu estado; cadastra seus sensores RF.</source>
         <translation>Respalda, restaura y compara la configuración de una central de alarma; actualiza su firmware; sigue su estado; registra sus sensores RF.</translation>
     </message>
@@ -1343,10 +1361,6 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
-    </message>
-    <message>
-        <source>status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...).</source>
-        <translation>status: una pestaña de la ventana de diagnóstico, por el nombre de la pestaña (central-alarme, modem, ...).</translation>
     </message>
     <message>
         <source>NOME</source>
@@ -1451,6 +1465,54 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>ports, identify, backup, restore, diff, flash, status, enrol, log, library ou report (abaixo).</source>
         <translation>ports, identify, backup, restore, diff, flash, status, enrol, log, library o report (abajo).</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli %1</source>
+        <translation>uso: quorvel-cli %1</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO onde salvar o backup</source>
+        <translation>el ARCHIVO donde guardar la copia</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO (ou SERIAL[@N]) a restaurar</source>
+        <translation>el ARCHIVO (o SERIAL[@N]) a restaurar</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO a comparar</source>
+        <translation>el ARCHIVO a comparar</translation>
+    </message>
+    <message>
+        <source>o arquivo de IMAGEM</source>
+        <translation>el archivo de IMAGEN</translation>
+    </message>
+    <message>
+        <source>o ARQUIVO de log</source>
+        <translation>el ARCHIVO de registro</translation>
+    </message>
+    <message>
+        <source>o SERIAL[@N] do relatório</source>
+        <translation>el SERIAL[@N] del informe</translation>
+    </message>
+    <message>
+        <source>o que fazer: list, show, export, import ou edit</source>
+        <translation>qué hacer: list, show, export, import o edit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um comando; os comandos são %2 (veja quorvel-cli --help)</source>
+        <translation>&quot;%1&quot; no es un comando; los comandos son %2 (vea quorvel-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1: falta %2</source>
+        <translation>%1: falta %2</translation>
+    </message>
+    <message>
+        <source>%1: sobra o operando &quot;%2&quot;</source>
+        <translation>%1: sobra el operando &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>status: uma aba da janela de diagnóstico, pelo nome da aba em qualquer idioma da ferramenta (%1, ...).</source>
+        <translation>status: una pestaña de la ventana de diagnóstico, por el nombre de la pestaña en cualquier idioma de la herramienta (%1, ...).</translation>
     </message>
 </context>
 <context>
@@ -4062,6 +4124,41 @@ Opciones:
     <message>
         <source>Rastreamento interrompido: %1</source>
         <translation>Registro de tramas detenido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>o arquivo ou a pasta não existe</source>
+        <translation>el archivo o la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>sem permissão de acesso</source>
+        <translation>sin permiso de acceso</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no queda espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>hay demasiados enlaces simbólicos en la ruta</translation>
     </message>
 </context>
 <context>

@@ -109,10 +109,8 @@ int main(int argc, char** argv)
         return 1;
     }
     Say(stdout, QCoreApplication::translate("QuorvelImage", "quorvel-image: %1: modelo %2, ID de firmware 0x%3, %4 pacotes, %5 bytes")
-                    .arg(QString::fromLocal8Bit(path))
-                    .arg(plan.modelCode)
-                    .arg(QString::number(plan.firmwareId, 16).rightJustified(2, QLatin1Char('0')).toUpper())
-                    .arg(plan.packetCount)
-                    .arg(bytes.size()));
+                    .arg(QString::fromLocal8Bit(path), QString::number(plan.modelCode),
+                         QString::number(plan.firmwareId, 16).rightJustified(2, QLatin1Char('0')).toUpper(),
+                         QString::number(plan.packetCount), QString::number(bytes.size())));
     return 0;
 }

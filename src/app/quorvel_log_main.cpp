@@ -51,8 +51,7 @@ int main(int argc, char** argv)
     if (!reader.Problem().empty()) {
         std::fflush(stdout);  // the records first, then what stopped them
         Say(QCoreApplication::translate("QuorvelLog", "quorvel-log: %1: %2; os registros anteriores (%3) estão impressos acima")
-                .arg(name, QString::fromStdString(reader.Problem()))
-                .arg(count));
+                .arg(name, QString::fromStdString(reader.Problem()), QString::number(count)));
         return 2;
     }
     return 0;

@@ -32,6 +32,9 @@ int RunFlash(CliContext& cli, const QString& image);
 
 // status_command.cpp: the diagnostic window's pages, once or watched.
 int RunStatus(CliContext& cli);
+// "central-alarme, modem": the first tabs' names as --page takes them, in
+// the language spoken, for the help.
+QString StatusPageExamples();
 
 // enrol_command.cpp: the enrolment window's process, headless.
 int RunEnrol(CliContext& cli);

@@ -16,6 +16,7 @@
 #include "cli/cli_output.h"
 #include "cli/interrupt_watch.h"
 #include "cli/terminal_text.h"
+#include "core/bytes/text_controls.h"
 #include "core/panel/model_capabilities.h"
 #include "ports/network_address.h"
 #include "ports/port_catalogue.h"
@@ -108,12 +109,14 @@ std::optional<int> CliConnection::OpenTrace()
         return output_.Fail(ExitCode::BadFile,
                             tr("não foi possível abrir o arquivo de rastreio %1: %2; escolha um caminho "
                                "gravável")
-                                .arg(output_.Value("trace"), trace_->ErrorText()));
+                                .arg(PrintableText(output_.Value("trace")), trace_->ErrorText()));
     }
     QObject::connect(trace_.get(), &FrameTraceFile::Stopped, [this](const QString& reason) {
         output_.Env().err
             << "quorvel-cli: "
-            << tr("rastreio interrompido: não foi possível gravar %1: %2").arg(output_.Value("trace"), reason) << '\n';
+            << tr("rastreio interrompido: não foi possível gravar %1: %2")
+                   .arg(PrintableText(output_.Value("trace")), reason)
+            << '\n';
         output_.Env().err.flush();
     });
     return std::nullopt;
@@ -130,6 +133,18 @@ std::optional<int> CliConnection::ResolvePort()
     // Written as an address, it is one: a wrong one is a usage error, never
     // a device path to look for. Read as given, so a stray blank is named.
     if (LooksLikeNetworkAddress(text.toStdString())) return ResolveNetworkPort(given);
+    if (LooksLikeMistypedAddress(text.toStdString())) {
+        return output_.Fail(ExitCode::Usage, NotANetworkPort(given, tr("depois de rfc2217 ou socket vem ://")));
+    }
+    // No device or COM number holds a control character: one here would
+    // only reach the terminal in every message that names the port.
+    for (const QChar c : text) {
+        if (IsControlCharacter(c.unicode()) || IsLayoutControl(c.unicode())) {
+            return output_.Fail(ExitCode::Usage,
+                                tr("a porta \"%1\" contém um caractere de controle; informe a porta da central")
+                                    .arg(PrintableText(text)));
+        }
+    }
     // Anything named COM, or a bare number, is a COM number: one out of
     // range is a usage error, never a path to look for.
     static const QRegularExpression comPattern(QStringLiteral("^(?:COM)?([-+]?\\d+)$"), QRegularExpression::CaseInsensitiveOption);
@@ -170,7 +185,7 @@ QString AddressProblemText(AddressProblem problem)
         return QCoreApplication::translate("CliConnection", "ele contém um caractere de controle");
     case AddressProblem::UserInfo:
         return QCoreApplication::translate("CliConnection",
-                                           "ele contém um nome de usuário (usuario@): a ligação não leva credenciais");
+                                           "ele traz um usuário ou uma senha (…@): a ligação não leva credenciais");
     case AddressProblem::MissingHost: return QCoreApplication::translate("CliConnection", "falta o host");
     case AddressProblem::BadHost:
         return QCoreApplication::translate("CliConnection",
@@ -185,13 +200,21 @@ QString AddressProblemText(AddressProblem problem)
 
 }  // namespace
 
+QString CliConnection::NotANetworkPort(const QString& given, const QString& problem)
+{
+    const std::optional<std::string> shown = AddressTextToShow(given.toStdString());
+    const QString form = tr("escreva rfc2217://HOST:PORTA ou socket://HOST:PORTA (um host IPv6 entre colchetes)");
+    // An address that may hold a credential is never repeated, not even in part.
+    if (!shown) return tr("o endereço de --port não é uma porta de rede: %1; %2").arg(problem, form);
+    return tr("\"%1\" não é uma porta de rede: %2; %3")
+        .arg(PrintableText(QString::fromStdString(*shown)), problem, form);
+}
+
 std::optional<int> CliConnection::ResolveNetworkPort(const QString& given)
 {
     const AddressParse parse = ParseNetworkAddress(given.toStdString());
     if (!parse.address) {
-        return output_.Fail(ExitCode::Usage, tr("\"%1\" não é uma porta de rede: %2; escreva rfc2217://HOST:PORTA ou "
-                                                "socket://HOST:PORTA (um host IPv6 entre colchetes)")
-                                                 .arg(PrintableText(given), AddressProblemText(parse.problem)));
+        return output_.Fail(ExitCode::Usage, NotANetworkPort(given, AddressProblemText(parse.problem)));
     }
     // A number of its own for this process, as a device path gets.
     number_ = kLastComNumber;
@@ -326,7 +349,8 @@ int CliConnection::NetworkOpenFailure()
         const QString asked = AskedText(failure->setting, failure->asked);
         QString message =
             failure->answered
-                ? tr("o servidor em %1 recusou %2 (ele configurou %3)").arg(device_, asked).arg(*failure->answered)
+                ? tr("o servidor em %1 recusou %2 (ele configurou %3)")
+                      .arg(device_, asked, QString::number(*failure->answered))
                 : tr("o servidor em %1 recusou %2").arg(device_, asked);
         if (rawHint)
             message = RawTcpHint(message);
@@ -352,7 +376,8 @@ std::optional<int> CliConnection::CheckConnectionOptions()
         if (!ok || std::find(kSpeeds.begin(), kSpeeds.end(), speed_) == kSpeeds.end()) {
             return output_.Fail(
                 ExitCode::Usage,
-                tr("a velocidade %1 não é uma de 9600, 19200, 38400, 57600, 115200").arg(output_.Value("speed")));
+                tr("a velocidade %1 não é uma de 9600, 19200, 38400, 57600, 115200")
+                    .arg(PrintableText(output_.Value("speed"))));
         }
     }
     if (const auto failed = ResolvePort()) return failed;
@@ -364,8 +389,7 @@ int CliConnection::NoPanelAnswered()
 {
     return output_.Fail(ExitCode::PanelFailed, tr("nenhuma central respondeu em %1 a %2 bit/s; confira o cabo, a "
                                                   "alimentação da central e a --speed")
-                                                   .arg(PortName())
-                                                   .arg(speed_));
+                                                   .arg(PortName(), QString::number(speed_)));
 }
 
 std::optional<int> CliConnection::Connect()
@@ -379,7 +403,8 @@ std::optional<int> CliConnection::Connect()
     if (!IsSupportedPanelModel(panel_.model)) {
         return output_.Fail(
             ExitCode::PanelFailed,
-            tr("a central em %1 é do modelo %2, que esta ferramenta não configura").arg(PortName()).arg(panel_.model));
+            tr("a central em %1 é do modelo %2, que esta ferramenta não configura")
+                .arg(PortName(), QString::number(panel_.model)));
     }
     return std::nullopt;
 }

@@ -59,6 +59,9 @@ public:
 private:
     std::optional<int> ResolvePort();
     std::optional<int> ResolveNetworkPort(const QString& given);
+    // "... is not a network port: problem; write ...", the address repeated
+    // only as far as it holds no credential.
+    static QString NotANetworkPort(const QString& given, const QString& problem);
     int PortOpenFailure();
     int NetworkOpenFailure();
     // "...; if it is a converter in raw TCP mode, use socket://".

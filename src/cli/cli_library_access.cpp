@@ -103,7 +103,7 @@ std::optional<int> CliLibraryAccess::RefuseLibraryFile(const QString& file)
     if (!LibraryWanted()) return std::nullopt;
     const LocationParse chosen = library_ ? LocationParse{library_->Location(), {}} : ChosenLibrary();
     if (!chosen.location) return std::nullopt;
-    const QString refusal = RefuseWritingOverLibrary(*chosen.location, file);
+    const QString refusal = RefuseWritingOverLibrary(*chosen.location, file, PrintableText(file));
     if (refusal.isEmpty()) return std::nullopt;
     return output_.Fail(ExitCode::BadFile, refusal);
 }
@@ -118,7 +118,8 @@ std::optional<int> CliLibraryAccess::KeepSnapshot(const PanelBackup& backup, Sna
     if (!savedFile.isEmpty()) {
         return output_.Fail(
             ExitCode::BadFile,
-            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2").arg(savedFile, stored.error));
+            tr("%1 foi salvo, mas a biblioteca não guardou nenhum instantâneo dele: %2")
+                .arg(PrintableText(savedFile), stored.error));
     }
     return output_.Fail(ExitCode::BadFile, KeepFailureText(stored.error));
 }

@@ -35,24 +35,21 @@ QString BlockName(std::uint8_t id, bool translated)
 {
     const char* const name = QT_TRANSLATE_NOOP("CliOutput", "bloco %1 (%2)");
     return (translated ? QCoreApplication::translate("CliOutput", name) : QString::fromUtf8(name))
-        .arg(id)
-        .arg(BlockTitle(id, translated));
+        .arg(QString::number(id), BlockTitle(id, translated));
 }
 
 QString BlockPlaceName(std::uint8_t id)
 {
     const QString place = QString::fromStdString(BlockPlace(id));
     return place.isEmpty() ? QCoreApplication::translate("CliOutput", kUnknownBlock).arg(id)
-                           : QCoreApplication::translate("CliOutput", "%1 (bloco %2)").arg(place).arg(id);
+                           : QCoreApplication::translate("CliOutput", "%1 (bloco %2)").arg(place, QString::number(id));
 }
 
 QString PanelText(const Identification& panel)
 {
     return QCoreApplication::translate("CliOutput", "modelo %1 (%2), versão %3, serial %4")
-        .arg(panel.model)
-        .arg(QString::fromStdString(ModelDisplayName(panel.model)))
-        .arg(QString::fromStdString(SpokenVersionText(panel.version)))
-        .arg(panel.serial);
+        .arg(QString::number(panel.model), QString::fromStdString(ModelDisplayName(panel.model)),
+             QString::fromStdString(SpokenVersionText(panel.version)), QString::number(panel.serial));
 }
 
 QJsonObject PanelJson(const Identification& panel)

@@ -3,10 +3,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <optional>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
+#include "cli/terminal_text.h"
 #include "core/tool_version.h"
 #include "library/panel_library.h"
 
@@ -57,6 +59,39 @@ QString Usage()
         "conversor); um HOST IPv6 vai entre colchetes: rfc2217://[::1]:2217.\n");
 }
 
+// The command's lines of Usage() without their descriptions, each after
+// "quorvel-cli ": what a command given the wrong operands is shown, in
+// place of the whole help.
+QString UsageLines(const QString& command)
+{
+    static const QRegularExpression description(QStringLiteral("\\s{2,}.*$"));
+    QStringList lines;
+    for (const QString& line : Usage().split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  ") + command + QLatin1Char(' ')) || line == QLatin1String("  ") + command) {
+            lines << QCoreApplication::translate("CliTool", "uso: quorvel-cli %1")
+                         .arg(line.trimmed().remove(description));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What a command's operands are, as a person misses them.
+QString MissingOperand(const QString& command)
+{
+    if (command == QLatin1String("backup"))
+        return QCoreApplication::translate("CliTool", "o ARQUIVO onde salvar o backup");
+    if (command == QLatin1String("restore"))
+        return QCoreApplication::translate("CliTool", "o ARQUIVO (ou SERIAL[@N]) a restaurar");
+    if (command == QLatin1String("diff")) return QCoreApplication::translate("CliTool", "o ARQUIVO a comparar");
+    if (command == QLatin1String("flash")) return QCoreApplication::translate("CliTool", "o arquivo de IMAGEM");
+    if (command == QLatin1String("log")) return QCoreApplication::translate("CliTool", "o ARQUIVO de log");
+    if (command == QLatin1String("report")) return QCoreApplication::translate("CliTool", "o SERIAL[@N] do relatório");
+    return QCoreApplication::translate("CliTool", "o que fazer: list, show, export, import ou edit");  // library
+}
+
+const QStringList kCommands{"ports", "identify", "backup", "restore", "diff",    "flash",
+                            "status", "enrol",   "log",    "library", "report"};
+
 // The options each command takes; any other is a usage error, never ignored.
 // --lang is read by the program before this parser runs; every command takes it.
 const QStringList kPanelOptions{"port", "speed", "trace", "json", "library", "no-library", "lang"};
@@ -106,13 +141,26 @@ int Dispatch(CliContext& cli, const QCommandLineParser& parser)
     if (command == "log" && operands == 1) return RunLog(cli, positional[1]);
     if (command == "library" && operands >= 1) return RunLibrary(cli, positional.mid(1));
     if (command == "report" && operands == 1) return RunReport(cli, positional[1]);
-    return cli.Fail(ExitCode::Usage,
-                    command.isEmpty()
-                        ? QCoreApplication::translate("CliTool", "nenhum comando dado\n%1").arg(Usage())
-                        : QCoreApplication::translate("CliTool", "o comando \"%1\" não aceita %2 operando(s)\n%3")
-                              .arg(command)
-                              .arg(operands)
-                              .arg(Usage()));
+    if (command.isEmpty()) {
+        return cli.Fail(ExitCode::Usage, QCoreApplication::translate("CliTool", "nenhum comando dado\n%1").arg(Usage()));
+    }
+    if (!kCommands.contains(command)) {
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliTool",
+                                                    "\"%1\" não é um comando; os comandos são %2 (veja quorvel-cli "
+                                                    "--help)")
+                            .arg(PrintableText(command), kCommands.join(QStringLiteral(", "))));
+    }
+    // Every command but four takes at least one operand: none given is one
+    // missing; otherwise the first one past the most it takes is named.
+    static const QStringList kWithoutOperands{"ports", "identify", "status", "enrol"};
+    const qsizetype most = kWithoutOperands.contains(command) ? 0 : command == QLatin1String("diff") ? 2 : 1;
+    const QString problem =
+        operands == 0 && most > 0
+            ? QCoreApplication::translate("CliTool", "%1: falta %2").arg(command, MissingOperand(command))
+            : QCoreApplication::translate("CliTool", "%1: sobra o operando \"%2\"")
+                  .arg(command, PrintableText(positional.value(most + 1)));
+    return cli.Fail(ExitCode::Usage, problem + QLatin1Char('\n') + UsageLines(command));
 }
 
 }  // namespace
@@ -144,7 +192,9 @@ int RunCli(const QStringList& arguments, CliEnvironment& environment)
          QCoreApplication::translate("CliTool", "ARQUIVO")},
         {"page",
          QCoreApplication::translate(
-             "CliTool", "status: uma aba da janela de diagnóstico, pelo nome da aba (central-alarme, modem, ...)."),
+             "CliTool",
+             "status: uma aba da janela de diagnóstico, pelo nome da aba em qualquer idioma da ferramenta (%1, ...).")
+             .arg(StatusPageExamples()),
          QCoreApplication::translate("CliTool", "NOME")},
         {"watch", QCoreApplication::translate(
                       "CliTool", "status: continua consultando como a janela e mostra cada mudança, até Ctrl-C.")},
@@ -209,7 +259,8 @@ int RunCli(const QStringList& arguments, CliEnvironment& environment)
                                     "ports, identify, backup, restore, diff, flash, status, enrol, log, library ou "
                                     "report (abaixo)."));
     if (!parser.parse(QStringList{QStringLiteral("quorvel-cli")} + arguments)) {
-        environment.err << "quorvel-cli: " << parser.errorText() << "\n" << Usage();
+        // The error repeats the option as typed.
+        environment.err << "quorvel-cli: " << PrintableText(parser.errorText()) << "\n" << Usage();
         environment.err.flush();
         return Code(ExitCode::Usage);
     }

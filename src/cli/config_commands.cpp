@@ -52,11 +52,13 @@ std::optional<int> LoadBackupFile(CliContext& cli, const QString& file, PanelBac
     BackupFileRead read = ReadBackupFile(file);
     if (!read.readable)
         return cli.Fail(ExitCode::BadFile,
-                        QCoreApplication::translate("CliBackup", "não foi possível ler %1: %2").arg(file, read.error));
+                        QCoreApplication::translate("CliBackup", "não foi possível ler %1: %2")
+                            .arg(PrintableText(file), read.error));
     if (!read.backup) {
         return cli.Fail(
             ExitCode::BadFile,
-            QCoreApplication::translate("CliBackup", "%1 recusado: %2; nada foi gravado").arg(file, read.error));
+            QCoreApplication::translate("CliBackup", "%1 recusado: %2; nada foi gravado")
+                .arg(PrintableText(file), read.error));
     }
     backup = std::move(*read.backup);
     return std::nullopt;
@@ -92,7 +94,7 @@ int RunBackup(CliContext& cli, const QString& file)
                                                "CliBackup",
                                                "não foi possível gravar %1: %2; escolha um caminho gravável para um "
                                                "arquivo de backup novo ou existente")
-                                               .arg(file, QString::fromStdString(problem)));
+                                               .arg(PrintableText(file), QString::fromStdString(problem)));
     }
     if (const auto failed = cli.CheckConnectionOptions()) return *failed;
     // The library is checked as the destination is: a backup that cannot be
@@ -116,7 +118,7 @@ int RunBackup(CliContext& cli, const QString& file)
                                                "CliBackup",
                                                "não foi possível gravar %1: %2; o arquivo ficou como estava, nada foi "
                                                "salvo")
-                                               .arg(file, error));
+                                               .arg(PrintableText(file), error));
     }
     if (const auto failed = cli.KeepSnapshot(backup, SnapshotReason::Manual, file)) return *failed;
     if (cli.Json()) {
@@ -128,14 +130,11 @@ int RunBackup(CliContext& cli, const QString& file)
         const auto blocks = static_cast<qulonglong>(backup.blocks.size());
         if (backup.rf) {
             text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos e %2 sensores RF da central %3 em %4")
-                        .arg(blocks)
-                        .arg(static_cast<qulonglong>(backup.rf->size()))
-                        .arg(PanelText(panel), file)
+                        .arg(QString::number(blocks), QString::number(backup.rf->size()), PanelText(panel), file)
                  << '\n';
         } else {
             text << QCoreApplication::translate("CliBackup", "Salvos %1 blocos da central %2 em %3")
-                        .arg(blocks)
-                        .arg(PanelText(panel), file)
+                        .arg(QString::number(blocks), PanelText(panel), file)
                  << '\n';
         }
         text.flush();
@@ -162,21 +161,18 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
                                                "CliBackup",
                                                "%1 foi tirado de uma central do modelo %2 (%3); a central em %4 é do "
                                                "modelo %5 (%6); nada foi gravado")
-                                               .arg(file)
-                                               .arg(saved.panel.model)
-                                               .arg(QString::fromStdString(ModelDisplayName(saved.panel.model)))
-                                               .arg(cli.PortName())
-                                               .arg(panel.model)
-                                               .arg(QString::fromStdString(ModelDisplayName(panel.model))));
+                                               .arg(PrintableText(file), QString::number(saved.panel.model),
+                                                    QString::fromStdString(ModelDisplayName(saved.panel.model)),
+                                                    cli.PortName(), QString::number(panel.model),
+                                                    QString::fromStdString(ModelDisplayName(panel.model))));
     }
     const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
     return cli.Fail(ExitCode::BadFile,
                     QCoreApplication::translate("CliBackup",
                                                 "%1 tem o %2 com %3 bytes; o da central tem %4 bytes; nada foi "
                                                 "gravado")
-                        .arg(file, BlockName(refusal.block))
-                        .arg(refusal.savedLength)
-                        .arg(refusal.panelLength));
+                        .arg(PrintableText(file), BlockName(refusal.block), QString::number(refusal.savedLength),
+                             QString::number(refusal.panelLength)));
 }
 
 // Why a restore stopped, or nothing. For a person in the language chosen;
@@ -206,7 +202,7 @@ QString WriteFailure(const WriteOutcome& outcome, bool translated = true)
 
 QString AlreadyHeld(const QString& file)
 {
-    return QCoreApplication::translate("CliBackup", "A central já tem todos os blocos de %1").arg(file);
+    return QCoreApplication::translate("CliBackup", "A central já tem todos os blocos de %1").arg(PrintableText(file));
 }
 
 QJsonArray IdList(const std::vector<std::uint8_t>& ids)
@@ -249,8 +245,7 @@ int RunRestore(CliContext& cli, const QString& file)
                    "CliBackup",
                    "%1 tem %2 sensores RF; o restore não os grava: cadastre os sensores deste local na própria "
                    "central")
-                   .arg(file)
-                   .arg(rfSensors)
+                   .arg(PrintableText(file), QString::number(rfSensors))
             << '\n';
     }
     if (cli.IsSet("dry-run")) {
@@ -313,7 +308,14 @@ int RunRestore(CliContext& cli, const QString& file)
 
 int RunDiff(CliContext& cli, const QString& file, const QString& other)
 {
-    if (other.isEmpty() != cli.IsSet("port")) {
+    if (other.isEmpty() && !cli.IsSet("port")) {
+        return cli.Fail(ExitCode::Usage,
+                        QCoreApplication::translate("CliBackup",
+                                                    "diff: falta com o que comparar %1: dê --port PORTA ou um segundo "
+                                                    "arquivo")
+                            .arg(PrintableText(file)));
+    }
+    if (!other.isEmpty() && cli.IsSet("port")) {
         return cli.Fail(
             ExitCode::Usage,
             QCoreApplication::translate("CliBackup",
@@ -353,7 +355,9 @@ int RunDiff(CliContext& cli, const QString& file, const QString& other)
         if (found.sensorsCompared) result.insert("rf", rfDifferences);
         cli.PrintJson(result);
     } else if (found.Empty()) {
-        out << QCoreApplication::translate("CliBackup", "Nenhuma diferença entre %1 e %2").arg(file, rightName) << '\n';
+        out << QCoreApplication::translate("CliBackup", "Nenhuma diferença entre %1 e %2")
+                   .arg(PrintableText(file), PrintableText(rightName))
+            << '\n';
     }
     out.flush();
     return Code(ExitCode::Done);

@@ -100,13 +100,14 @@ std::optional<int> Enrol::ReadSettings()
     if (!zone || !InRange(NumericField::RfZone, *zone)) {
         return cli_.Fail(
             ExitCode::Usage,
-            QCoreApplication::translate("CliEnrol", "a zona %1 não é um número de 5 a 65535").arg(cli_.Value("zone")));
+            QCoreApplication::translate("CliEnrol", "a zona %1 não é um número de 5 a 65535")
+                .arg(PrintableText(cli_.Value("zone"))));
     }
     const std::optional<std::int32_t> user = ParseInteger(settings_.userText);
     if (!user || *user < 1 || *user > 65535) {
         return cli_.Fail(ExitCode::Usage,
                          QCoreApplication::translate("CliEnrol", "o usuário %1 não é um número de 1 a 65535")
-                             .arg(cli_.Value("user")));
+                             .arg(PrintableText(cli_.Value("user"))));
     }
     if (!cli_.IsSet("buttons")) return std::nullopt;
     if (settings_.kind != SensorKind::KeyFob) {
@@ -123,8 +124,8 @@ std::optional<int> Enrol::ReadSettings()
             QStringList names;
             for (const char* name : kButtonFunctionItems) names << QString::fromUtf8(name);
             return cli_.Fail(ExitCode::Usage, QCoreApplication::translate("CliEnrol", "botão %1: \"%2\" não é um de %3")
-                                                  .arg(i + 1)
-                                                  .arg(functions[i], names.join(QStringLiteral(", "))));
+                                                  .arg(QString::number(i + 1), PrintableText(functions[i]),
+                                                       names.join(QStringLiteral(", "))));
         }
         settings_.buttonItems[static_cast<std::size_t>(i)] = *item;
     }

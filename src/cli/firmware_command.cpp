@@ -141,10 +141,10 @@ int Flash::Run()
                                                 "CliFlash",
                                                 "%1 recusado: não tem pacotes, então não há firmware nele. Nada foi "
                                                 "enviado à central; escolha um arquivo de imagem inteiro.")
-                                                .arg(path_));
+                                                .arg(PrintableText(path_)));
     }
     if (!cli_.Json()) {
-        Line(QCoreApplication::translate("CliFlash", "Arquivo: %1").arg(path_));
+        Line(QCoreApplication::translate("CliFlash", "Arquivo: %1").arg(PrintableText(path_)));
         Line(QCoreApplication::translate("CliFlash", "Modelo: %1").arg(QString::fromStdString(report.info.model)));
         Line(QCoreApplication::translate("CliFlash", "Versão: %1").arg(QString::fromStdString(report.info.version)));
         Line(QCoreApplication::translate("CliFlash", "Data: %1")
@@ -203,7 +203,7 @@ int Flash::RefuseImage(const ImageLoadReport& report)
                                             "CliFlash",
                                             "%1 recusado: %2 Nada foi enviado à central; escolha um arquivo de imagem "
                                             "inteiro, feito para o modelo da central.")
-                                            .arg(path_, shown.join(QLatin1Char(' '))));
+                                            .arg(PrintableText(path_), shown.join(QLatin1Char(' '))));
 }
 
 int Flash::RefuseModel()
@@ -222,12 +222,11 @@ int Flash::RefuseModel()
                                             "%1 %2 é uma imagem para o modelo %3 (%4); a central em %5 é do modelo "
                                             "%6 (%7). Nada foi enviado; escolha a imagem feita para o modelo desta "
                                             "central.")
-                                            .arg(MachineText(kModelMismatchText), path_)
-                                            .arg(imageModel)
-                                            .arg(QString::fromStdString(ModelDisplayName(imageModel)))
-                                            .arg(cli_.PortName())
-                                            .arg(panelModel)
-                                            .arg(QString::fromStdString(ModelDisplayName(panelModel))));
+                                            .arg(MachineText(kModelMismatchText), PrintableText(path_),
+                                                 QString::number(imageModel),
+                                                 QString::fromStdString(ModelDisplayName(imageModel)), cli_.PortName(),
+                                                 QString::number(panelModel),
+                                                 QString::fromStdString(ModelDisplayName(panelModel))));
 }
 
 // The image and the panel were checked and only the identification was
@@ -247,8 +246,8 @@ int Flash::DryRun()
              "CliFlash",
              "Atualizaria a central em %1, %2, para a versão %3 com %4 pacotes; nada que altere a central foi "
              "enviado.")
-             .arg(cli_.PortName(), PanelText(panel), QString::fromStdString(SpokenVersionText(header.firmwareId)))
-             .arg(header.packetCount));
+             .arg(cli_.PortName(), PanelText(panel), QString::fromStdString(SpokenVersionText(header.firmwareId)),
+                  QString::number(header.packetCount)));
     return Code(ExitCode::Done);
 }
 

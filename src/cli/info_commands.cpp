@@ -54,12 +54,13 @@ int RunLog(CliContext& cli, const QString& file)
     OpenedFile opened = OpenRegularFileForReading(file.toStdString(), UINT64_MAX);
     if (!opened.file) {
         return cli.Fail(ExitCode::BadFile, QCoreApplication::translate("CliInfo", "não foi possível ler %1: %2")
-                                               .arg(file, QString::fromStdString(opened.error)));
+                                               .arg(PrintableText(file), QString::fromStdString(opened.error)));
     }
     std::setvbuf(opened.file.get(), nullptr, _IOFBF, 1 << 16);
     DiagnosticLogReader reader(opened.file.get());
     if (!reader.Problem().empty()) {
-        return cli.Fail(ExitCode::BadFile, QStringLiteral("%1: %2").arg(file, QString::fromStdString(reader.Problem())));
+        return cli.Fail(ExitCode::BadFile,
+                        QStringLiteral("%1: %2").arg(PrintableText(file), QString::fromStdString(reader.Problem())));
     }
     QTextStream& out = cli.Env().out;
     out.flush();
@@ -78,8 +79,7 @@ int RunLog(CliContext& cli, const QString& file)
         return cli.Fail(
             ExitCode::BadFile,
             QCoreApplication::translate("CliInfo", "%1: %2; o(s) %3 registro(s) antes dele estão impressos acima")
-                .arg(file, QString::fromStdString(reader.Problem()))
-                .arg(count));
+                .arg(PrintableText(file), QString::fromStdString(reader.Problem()), QString::number(count)));
     }
     return Code(ExitCode::Done);
 }

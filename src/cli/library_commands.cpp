@@ -51,20 +51,20 @@ QJsonObject SnapshotJson(const SnapshotInfo& snapshot)
 
 QString CannotWrite(const QString& file, const QString& problem)
 {
-    return QCoreApplication::translate("CliLibrary", "não foi possível gravar %1: %2").arg(file, problem);
+    return QCoreApplication::translate("CliLibrary", "não foi possível gravar %1: %2")
+        .arg(PrintableText(file), problem);
 }
 
 QString LeftAsItWas(const QString& file, const QString& problem)
 {
     return QCoreApplication::translate("CliLibrary", "não foi possível gravar %1: %2; o arquivo ficou como estava")
-        .arg(file, problem);
+        .arg(PrintableText(file), problem);
 }
 
 QString NoSuchPanel(std::uint32_t serial, const QString& library)
 {
     return QCoreApplication::translate("CliLibrary", "nenhuma central com o serial %1 na biblioteca %2")
-        .arg(serial)
-        .arg(library);
+        .arg(QString::number(serial), library);
 }
 
 // Fixed, as the listings scripts read have it.
@@ -87,12 +87,14 @@ int List(CliContext& cli)
         cli.Env().err << QCoreApplication::translate("CliLibrary", "nenhuma central na biblioteca %1")
                              .arg(library->Location().text)
                       << '\n';
-    // Tab-separated for scripts: the same in every language.
+    // Tab-separated, its columns the same in every language (scripts read
+    // --json); the count in words of the language spoken.
     for (const PanelRecord& panel : *panels.value) {
         out << panel.serial << '\t' << panel.model << '\t'
             << QString::fromStdString(VersionText(static_cast<std::uint8_t>(panel.version))) << '\t'
-            << LocalTime(panel.lastSeen) << '\t' << panel.snapshots << " snapshot(s)\t" << PrintableText(panel.customer)
-            << '\n';
+            << LocalTime(panel.lastSeen) << '\t'
+            << QCoreApplication::translate("CliLibrary", "%1 instantâneo(s)").arg(panel.snapshots) << '\t'
+            << PrintableText(panel.customer) << '\n';
     }
     out.flush();
     return Code(ExitCode::Done);
@@ -129,7 +131,7 @@ int Show(CliContext& cli, const QString& serialText)
     if (!panel.value->has_value()) {
         return cli.Fail(ExitCode::BadFile,
                         QCoreApplication::translate("CliLibrary", "a central %1 não está na biblioteca %2")
-                            .arg(serialText, library->Location().text));
+                            .arg(PrintableText(serialText), library->Location().text));
     }
     const auto history = library->History(reference->serial);
     if (!history.Ok()) return cli.Fail(ExitCode::BadFile, history.error);
@@ -153,11 +155,13 @@ int Show(CliContext& cli, const QString& serialText)
                     QString::fromStdString(VersionText(static_cast<std::uint8_t>(record.version))),
                     LocalTime(record.firstSeen), LocalTime(record.lastSeen), PrintableText(record.customer),
                     PrintableText(record.address), PrintableText(record.notes));
-    // The snapshots tab-separated for scripts, the reason as its code.
+    // The snapshots tab-separated, the reason in words of the language
+    // spoken (its code is in --json).
     for (const SnapshotInfo& snapshot : *history.value) {
         out << '@' << snapshot.number << '\t' << LocalTime(snapshot.taken) << '\t'
             << QString::fromStdString(VersionText(static_cast<std::uint8_t>(snapshot.panelVersion))) << '\t'
-            << PrintableText(snapshot.takenBy) << '\t' << SnapshotReasonCode(snapshot.reason) << (snapshot.hasRf ? "\tRF" : "")
+            << PrintableText(snapshot.takenBy) << '\t' << SnapshotReasonShown(snapshot.reason)
+            << (snapshot.hasRf ? "\tRF" : "")
             << (snapshot.note.isEmpty() ? QString() : '\t' + PrintableText(snapshot.note)) << '\n';
     }
     out.flush();
@@ -183,7 +187,8 @@ int Export(CliContext& cli, const QString& referenceText, const QString& file)
     if (cli.Json()) {
         cli.PrintJson({{"file", file}, {"serial", static_cast<qint64>(reference->serial)}});
     } else {
-        cli.Env().out << QCoreApplication::translate("CliLibrary", "Exportado %1 para %2").arg(referenceText, file)
+        cli.Env().out << QCoreApplication::translate("CliLibrary", "Exportado %1 para %2")
+                             .arg(PrintableText(referenceText), PrintableText(file))
                       << '\n';
         cli.Env().out.flush();
     }
@@ -204,9 +209,8 @@ int Import(CliContext& cli, const QString& file)
         cli.PrintJson({{"file", file}, {"snapshot", SnapshotJson(*stored.value)}});
     } else {
         cli.Env().out << QCoreApplication::translate("CliLibrary", "Importado %1 como %2@%3")
-                             .arg(file)
-                             .arg(stored.value->serial)
-                             .arg(stored.value->number)
+                             .arg(PrintableText(file), QString::number(stored.value->serial),
+                                  QString::number(stored.value->number))
                       << '\n';
         cli.Env().out.flush();
     }
@@ -301,12 +305,11 @@ int RunReport(CliContext& cli, const QString& referenceText)
         return cli.Fail(ExitCode::BadFile,
                         QCoreApplication::translate(
                             "CliLibrary", "a central %1 não tem instantâneo na biblioteca %2; tire um com backup")
-                            .arg(reference->serial)
-                            .arg(library->Location().text));
+                            .arg(QString::number(reference->serial), library->Location().text));
     case ReportRequest::Missing::Snapshot:
         return cli.Fail(ExitCode::BadFile,
                         QCoreApplication::translate("CliLibrary", "a biblioteca %1 não tem o instantâneo %2")
-                            .arg(library->Location().text, referenceText));
+                            .arg(library->Location().text, PrintableText(referenceText)));
     }
     if (!request.input) return cli.Fail(ExitCode::BadFile, request.error);
     ReportInput& input = *request.input;
@@ -336,9 +339,9 @@ int RunReport(CliContext& cli, const QString& referenceText)
         const QString written = QStringLiteral("%1@%2").arg(reference->serial).arg(chosen.number);
         out << (pages > 0
                     ? QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2 (%3 páginas)")
-                          .arg(written, file)
-                          .arg(pages)
-                    : QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2").arg(written, file))
+                          .arg(written, PrintableText(file), QString::number(pages))
+                    : QCoreApplication::translate("CliLibrary", "Relatório de %1 gravado em %2")
+                          .arg(written, PrintableText(file)))
             << '\n';
         if (newest) {
             out << QCoreApplication::translate("CliLibrary",

@@ -7,7 +7,10 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTranslator>
+#include <algorithm>
 #include <map>
+#include <memory>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
@@ -34,6 +37,39 @@ QString TabKey(const QString& text)
         key += c.isSpace() || c == QLatin1Char('_') ? QLatin1Char('-') : c;
     }
     return key;
+}
+
+// The tool's catalogues of every language, whichever it speaks: a tab may be
+// named in any of them. One missing (a build without them) leaves its names out.
+const std::vector<std::unique_ptr<QTranslator>>& EveryCatalogue()
+{
+    static const std::vector<std::unique_ptr<QTranslator>> catalogues = [] {
+        std::vector<std::unique_ptr<QTranslator>> loaded;
+        for (const char* code : {"es", "en"}) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(QStringLiteral(":/i18n/quorvel_%1.qm").arg(QLatin1String(code)))) {
+                loaded.push_back(std::move(translator));
+            }
+        }
+        return loaded;
+    }();
+    return catalogues;
+}
+
+// The tab's name as --page takes it in the language spoken: "central-alarme",
+// "alarm-panel", "central-de-alarma".
+QString ShownTabKey(const StatusTab& tab) { return TabKey(QString::fromStdString(ShownCaption(tab))); }
+
+// Whether wanted (a TabKey) names the tab in Portuguese, the language spoken
+// or another the tool speaks.
+bool NamesTab(const QString& wanted, const StatusTab& tab)
+{
+    if (wanted == TabKey(QString::fromStdString(tab.caption)) || wanted == ShownTabKey(tab)) return true;
+    for (const auto& catalogue : EveryCatalogue()) {
+        const QString name = catalogue->translate(kStatusTabsContext, tab.source);
+        if (!name.isEmpty() && wanted == TabKey(name)) return true;
+    }
+    return false;
 }
 
 std::vector<int> TabsWithValues()
@@ -120,17 +156,17 @@ std::optional<int> Status::ChooseTabs()
     const QString wanted = TabKey(cli_.Value("page"));
     QStringList names;
     for (int tab : TabsWithValues()) {
-        const QString key = TabKey(QString::fromStdString(StatusTabs()[static_cast<std::size_t>(tab)].caption));
-        if (key == wanted) {
+        const StatusTab& named = StatusTabs()[static_cast<std::size_t>(tab)];
+        if (NamesTab(wanted, named)) {
             tabs_ = {tab};
             return std::nullopt;
         }
-        names << key;
+        names << ShownTabKey(named);
     }
     return cli_.Fail(
         ExitCode::Usage,
         QCoreApplication::translate("CliStatus", "nenhuma aba de status \"%1\" com valores ao vivo; escolha uma de %2")
-            .arg(cli_.Value("page"), names.join(QStringLiteral(", "))));
+            .arg(PrintableText(cli_.Value("page")), names.join(QStringLiteral(", "))));
 }
 
 int Status::Run()
@@ -155,8 +191,7 @@ int Status::Once()
                                      "CliStatus",
                                      "a central não respondeu à página de status %1 (%2); confira o cabo e rode o "
                                      "comando de novo")
-                                     .arg(page)
-                                     .arg(QString::fromStdString(ShownCaption(contents))));
+                                     .arg(QString::number(page), QString::fromStdString(ShownCaption(contents))));
             }
             values_.Apply(DecodeStatusFrame(read.block.data(), read.block.size()).updates);
         }
@@ -227,6 +262,16 @@ int Status::Watch()
 }
 
 }  // namespace
+
+QString StatusPageExamples()
+{
+    const std::vector<int> tabs = TabsWithValues();
+    QStringList names;
+    for (std::size_t i = 0; i < std::min<std::size_t>(tabs.size(), 2); ++i) {
+        names << ShownTabKey(StatusTabs()[static_cast<std::size_t>(tabs[i])]);
+    }
+    return names.join(QStringLiteral(", "));
+}
 
 int RunStatus(CliContext& cli)
 {

@@ -213,8 +213,7 @@ BackupParse BackupFromJson(const QByteArray& text)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         return Refuse(BackupText::tr("não é um arquivo JSON válido (%1 no byte %2): danificado ou truncado")
-                          .arg(error.errorString())
-                          .arg(error.offset));
+                          .arg(error.errorString(), QString::number(error.offset)));
     }
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kBackupFormatName)) {
@@ -224,9 +223,8 @@ BackupParse BackupFromJson(const QByteArray& text)
     if (!formatVersion || *formatVersion < kOldestBackupFormatVersion || *formatVersion > kBackupFormatVersion) {
         return Refuse(BackupText::tr("a versão %1 do formato da cópia não é suportada (esta ferramenta lê as versões "
                                      "%2 a %3)")
-                          .arg(root.value("version").toVariant().toString())
-                          .arg(kOldestBackupFormatVersion)
-                          .arg(kBackupFormatVersion));
+                          .arg(root.value("version").toVariant().toString(),
+                               QString::number(kOldestBackupFormatVersion), QString::number(kBackupFormatVersion)));
     }
 
     PanelBackup backup;

@@ -51,9 +51,10 @@ QString Html(const std::string& text) { return Html(QString::fromStdString(text)
 // older tool may hold longer ones, and a report stays a few pages.
 QString Bounded(const QString& text, int bound)
 {
-    if (text.size() <= bound) return text;
-    qsizetype cut = bound;
-    if (text[cut - 1].isHighSurrogate()) --cut;  // never half a character
+    // Counted as the library bounds it, so a field it keeps whole is shown whole.
+    if (CharacterCount(text) <= bound) return text;
+    qsizetype cut = 0;
+    for (int kept = 0; kept < bound; ++kept) cut += text[cut].isHighSurrogate() && cut + 1 < text.size() ? 2 : 1;
     return text.left(cut) + QChar(0x2026);
 }
 
@@ -82,10 +83,8 @@ QString PanelLine(const ReportInput& input)
 {
     const Identification& panel = input.snapshot.panel;
     return Report::tr("%1 (modelo %2) · Serial %3 · Firmware %4")
-        .arg(QString::fromStdString(SpokenModelName(panel.model)))
-        .arg(panel.model)
-        .arg(panel.serial)
-        .arg(QString::fromStdString(SpokenVersionText(panel.version)));
+        .arg(QString::fromStdString(SpokenModelName(panel.model)), QString::number(panel.model),
+             QString::number(panel.serial), QString::fromStdString(SpokenVersionText(panel.version)));
 }
 
 // The line at the top of every page.

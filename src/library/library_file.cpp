@@ -30,7 +30,7 @@ constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 // it shares between programs, and the journal of a library not yet in WAL mode.
 const char* const kJournals[] = {"-wal", "-shm", "-journal"};
 
-QString SystemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemWords(int error) { return QString::fromStdString(SystemErrorText(error)); }
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 QString ModeText(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
 

@@ -234,8 +234,13 @@ bool WouldWriteOverLibrary(const LibraryLocation& location, const QString& path)
 
 QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path)
 {
+    return RefuseWritingOverLibrary(location, path, path);
+}
+
+QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path, const QString& shownAs)
+{
     if (!WouldWriteOverLibrary(location, path)) return {};
     return LocationText::tr("%1 é o próprio arquivo da biblioteca de centrais; gravar nele destruiria "
                             "a biblioteca: escolha outro arquivo")
-        .arg(path);
+        .arg(shownAs);
 }

@@ -66,3 +66,5 @@ bool WouldWriteOverLibrary(const LibraryLocation& location, const QString& path)
 // report, a trace), in the user's language: it is the library's own file.
 // Empty when it may. The window and the command line refuse alike.
 QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path);
+// The same, naming the file as shownAs (a terminal's printable form of it).
+QString RefuseWritingOverLibrary(const LibraryLocation& location, const QString& path, const QString& shownAs);

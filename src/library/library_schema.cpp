@@ -90,9 +90,7 @@ SchemaState VersionState(Statement& read, const SchemaTarget& target)
         return {version, SchemaText::tr("a biblioteca %1 foi criada por uma versão mais nova desta ferramenta "
                                         "(esquema %2; esta ferramenta conhece o %3): atualize a ferramenta; a "
                                         "biblioteca não foi alterada")
-                             .arg(target.where)
-                             .arg(version)
-                             .arg(kLibrarySchemaVersion)};
+                             .arg(target.where, QString::number(version), QString::number(kLibrarySchemaVersion))};
     }
     if (version < 1) {
         return {version, SchemaText::tr("a biblioteca %1 está danificada: a sua tabela de versões diz %2; ela não "
@@ -147,9 +145,8 @@ QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
                    : SchemaText::tr("a biblioteca %1 foi criada por uma versão mais antiga desta ferramenta e "
                                     "precisa ser atualizada (esquema %2 para %3), mas não pode ser gravada: torne-a "
                                     "gravável e abra-a de novo; ela não foi alterada")
-                         .arg(target.where)
-                         .arg(state.version)
-                         .arg(kLibrarySchemaVersion);
+                         .arg(target.where, QString::number(state.version),
+                              QString::number(kLibrarySchemaVersion));
     }
 
     Transaction transaction(db, target.dialect);
@@ -157,10 +154,8 @@ QString PrepareSchema(QSqlDatabase& db, const SchemaTarget& target)
         const QSqlError error = transaction.Error();
         return SchemaText::tr("não é possível atualizar a biblioteca %1 (esquema %2 para %3): %4; %5; ela não foi "
                               "alterada")
-            .arg(target.where)
-            .arg(state.version)
-            .arg(kLibrarySchemaVersion)
-            .arg(error.text(), Advice(error, target.dialect, target.folder));
+            .arg(target.where, QString::number(state.version), QString::number(kLibrarySchemaVersion), error.text(),
+                 Advice(error, target.dialect, target.folder));
     };
     if (!transaction.Began()) return failed();
     if (target.dialect == SqlDialect::Postgres &&

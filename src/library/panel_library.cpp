@@ -12,6 +12,11 @@
 #include <QThread>
 #include <QVariant>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #include "core/tool_version.h"
 #include "library/library_file.h"
 #include "library/library_schema.h"
@@ -88,12 +93,23 @@ SnapshotMeta MakeSnapshotMeta(const QString& takenBy, SnapshotReason reason, con
     return {who.isEmpty() ? SystemUserName() : who, reason, note, QString::fromLatin1(kToolVersion), now};
 }
 
+qsizetype CharacterCount(const QString& text)
+{
+    // Code points: a surrogate pair is one character.
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
+    }
+    return count;
+}
+
 std::optional<QString> CheckInstallerFields(const InstallerFields& fields)
 {
     // pattern: the length as %1, the bound as %2.
     const auto tooLong = [](const QString& pattern, const QString& text, int max) -> std::optional<QString> {
-        if (text.size() <= max) return std::nullopt;
-        return pattern.arg(text.size()).arg(max);
+        const qsizetype count = CharacterCount(text);
+        if (count <= max) return std::nullopt;
+        return pattern.arg(QString::number(count), QString::number(max));
     };
     if (auto problem = tooLong(LibraryText::tr("o cliente tem %1 caracteres; no máximo %2 são guardados"), fields.customer,
                                kMaxCustomerLength)) {
@@ -108,8 +124,18 @@ std::optional<QString> CheckInstallerFields(const InstallerFields& fields)
 
 QString SystemUserName()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-    return user.isEmpty() ? QStringLiteral("unknown") : user;
+    QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+#ifdef Q_OS_UNIX
+    // A service or a container may set neither; the account still has a name.
+    if (user.isEmpty()) {
+        if (const passwd* account = ::getpwuid(::geteuid()); account != nullptr && account->pw_name != nullptr) {
+            user = QString::fromLocal8Bit(account->pw_name);
+        }
+    }
+#endif
+    // None found: left empty rather than a word of no language that reads
+    // as somebody's name.
+    return user.trimmed();
 }
 
 PanelLibrary::PanelLibrary(LibraryLocation location, QString connection)
@@ -246,13 +272,13 @@ std::optional<QString> SnapshotProblem(const PanelBackup& backup, const Snapshot
                                "verifique a hora da cópia (\"taken\") e os relógios dos dois computadores")
             .arg(taken, TimeText(now));
     }
-    if (meta.takenBy.size() > kMaxCustomerLength) {
+    if (const qsizetype count = CharacterCount(meta.takenBy); count > kMaxCustomerLength) {
         return LibraryText::tr("o nome de quem a fez tem %1 caracteres; no máximo %2 são guardados")
-            .arg(meta.takenBy.size())
-            .arg(kMaxCustomerLength);
+            .arg(QString::number(count), QString::number(kMaxCustomerLength));
     }
-    if (meta.note.size() > kMaxNotesLength) {
-        return LibraryText::tr("a sua observação tem %1 caracteres; no máximo %2 são guardados").arg(meta.note.size()).arg(kMaxNotesLength);
+    if (const qsizetype count = CharacterCount(meta.note); count > kMaxNotesLength) {
+        return LibraryText::tr("a sua observação tem %1 caracteres; no máximo %2 são guardados")
+            .arg(QString::number(count), QString::number(kMaxNotesLength));
     }
     return std::nullopt;
 }

@@ -84,6 +84,9 @@ struct InstallerFields {
 // a report's line or two, the notes a page. The window, the command line and
 // the library refuse longer ones. A snapshot's note and the name of who
 // took it are held to the notes' and the customer's bounds.
+// Characters as a person counts them: an emoji or an accented letter is
+// one, whatever its UTF-16 length.
+qsizetype CharacterCount(const QString& text);
 inline constexpr int kMaxCustomerLength = 200;
 inline constexpr int kMaxAddressLength = 300;
 inline constexpr int kMaxNotesLength = 4000;
@@ -168,5 +171,6 @@ private:
     QStringList notices_;
 };
 
-// Who takes a snapshot unless a name is given: the system user's name.
+// Who takes a snapshot unless a name is given: the system user's name, or
+// empty when the system names nobody.
 QString SystemUserName();

@@ -35,9 +35,12 @@ ReferenceParse ParseSnapshotReference(const QString& text)
     if (!match.hasMatch()) {
         return {std::nullopt, ReferenceText::tr("%1 não indica nenhum snapshot; dê SERIAL ou SERIAL@N").arg(Quoted(text))};
     }
+    // Leading zeros, as a label or a spreadsheet may write the serial, say nothing.
+    QString digits = match.captured(1);
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0')) digits.remove(0, 1);
     bool ok = false;
-    const qulonglong serial = match.captured(1).toULongLong(&ok);
-    if (!ok || match.captured(1).size() > 10 || serial > 0xFFFFFFFFull) {
+    const qulonglong serial = digits.toULongLong(&ok);
+    if (!ok || digits.size() > 10 || serial > 0xFFFFFFFFull) {
         return {std::nullopt, ReferenceText::tr("%1 não indica nenhum snapshot: um número de serial vai de 0 a "
                                                 "4294967295").arg(Quoted(text))};
     }

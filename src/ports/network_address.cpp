@@ -120,8 +120,63 @@ bool LooksLikeNetworkAddress(std::string_view text)
            });
 }
 
+bool LooksLikeMistypedAddress(std::string_view text)
+{
+    for (const SchemeName& scheme : kSchemes) {
+        if (text.size() <= scheme.name.size() || !EqualsIgnoringCase(text.substr(0, scheme.name.size()), scheme.name)) {
+            continue;
+        }
+        const std::string_view after = text.substr(scheme.name.size());
+        const bool separatorLike = after.front() == ':' || after.front() == '/';
+        if (separatorLike && after.substr(0, kSeparator.size()) != kSeparator) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The text with each %XX decoded, lower case: "pass" is found however spelt.
+std::string DecodedLower(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) {
+            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    std::transform(decoded.begin(), decoded.end(), decoded.begin(), Lower);
+    return decoded;
+}
+
+}  // namespace
+
+std::optional<std::string> AddressTextToShow(std::string_view text)
+{
+    // Twice: %2570 decodes to %70, which decodes to p.
+    const std::string decoded = DecodedLower(DecodedLower(text));
+    for (std::string_view word : {"@", "pass", "pwd", "senha", "secret"}) {
+        if (decoded.find(word) != std::string::npos) return std::nullopt;
+    }
+    // The scheme and its separator, typed right or not, then the host and port.
+    std::size_t start = 0;
+    while (start < text.size() && (IsAsciiLetter(text[start]) || IsDigit(text[start]))) ++start;
+    while (start < text.size() && (text[start] == ':' || text[start] == '/')) ++start;
+    const std::size_t tail = text.find_first_of("/?#", start);
+    if (tail == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, tail)) + "\xE2\x80\xA6";
+}
+
 AddressParse ParseNetworkAddress(std::string_view text)
 {
+    // A user part, wherever it stands, before anything else: no other
+    // reason may lead a caller to repeat the text.
+    if (const std::size_t separator = text.find(kSeparator);
+        separator != std::string_view::npos && text.find('@', separator) != std::string_view::npos) {
+        return Problem(AddressProblem::UserInfo);
+    }
     // Blanks and control characters first: they are what a pasted address
     // most often carries, and the message must say so rather than blame the host.
     for (unsigned char c : text) {

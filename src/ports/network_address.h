@@ -43,4 +43,13 @@ struct AddressParse {
 // Whether the text is written as an address at all (letters, then "://"):
 // such a text is never a COM number or a device path, even when it is wrong.
 bool LooksLikeNetworkAddress(std::string_view text);
+// Whether the text starts as one of the schemes does but with the "://"
+// mistyped ("rfc2217:/host:2217", "socket//host:4001"): meant as an address,
+// never a device path to look for.
+bool LooksLikeMistypedAddress(std::string_view text);
 AddressParse ParseNetworkAddress(std::string_view text);
+// The text as a message may repeat it, or nothing when it may hold a
+// credential (a user part, or a password named in any spelling): what
+// follows the host and port is cut to "…", since a path or a query may
+// carry one too.
+std::optional<std::string> AddressTextToShow(std::string_view text);

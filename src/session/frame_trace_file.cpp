@@ -29,7 +29,7 @@ void FrameTraceFile::WriteLine(const std::string& line)
     std::string text = line;
     text.push_back('\n');
     if (std::fwrite(text.data(), 1, text.size(), file_.get()) == text.size() && std::fflush(file_.get()) == 0) return;
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
+    error_ = QString::fromStdString(SystemErrorText(errno));
     file_.reset();
     emit Stopped(error_);
 }

@@ -20,8 +20,8 @@
 
 #include "text/core_text.h"
 #include "ports/port_catalogue.h"
+#include "ports/printable_argument.h"
 #include "sim/panel_trace.h"
-#include "sim/printable.h"
 #include "sim/pty_host.h"
 #include "sim/tcp_host.h"
 #include "sim/virtual_panel.h"
@@ -44,7 +44,8 @@ int Usage(const std::string& problem = {})
 {
     FILE* const out = problem.empty() ? stdout : stderr;
     if (!problem.empty()) {
-        std::fprintf(stderr, "quorvel-panel: %s\n", problem.c_str());
+        // The problem may repeat an argument as typed.
+        std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(problem).c_str());
     }
     const std::string usage = TextArgs(
         CoreText("SoftwarePanel",
@@ -98,13 +99,13 @@ std::optional<std::vector<sim::ExpectedPacket>> LoadImage(const char* path, std:
     constexpr std::streamoff kLargestImage = 28 + 65535 * 208;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = TextArgs(CoreText("SoftwarePanel", "não é possível abrir %1"), {sim::PrintableArgument(path)});
+        error = TextArgs(CoreText("SoftwarePanel", "não é possível abrir %1"), {PrintableArgument(path)});
         return std::nullopt;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0 || size > kLargestImage + 1024 * 1024) {
-        error = TextArgs(CoreText("SoftwarePanel", "%1 é grande demais para uma imagem"), {sim::PrintableArgument(path)});
+        error = TextArgs(CoreText("SoftwarePanel", "%1 é grande demais para uma imagem"), {PrintableArgument(path)});
         return std::nullopt;
     }
     file.seekg(0);
@@ -164,7 +165,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, const char* versi
             continue;
         }
         if (option != "--com" && option != "--model" && option != "--serial") {
-            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "argumento desconhecido: %1"), {sim::PrintableArgument(option)}));
+            exitCode = Usage(TextArgs(CoreText("SoftwarePanel", "argumento desconhecido: %1"), {PrintableArgument(option)}));
             return std::nullopt;
         }
         if (i + 1 >= argc) {
@@ -245,7 +246,7 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
     if (arguments->com != 0) {
         host = PtyHost::Open(panel, DefaultPortFolder(), arguments->com, &error);
         if (!host) {
-            std::fprintf(stderr, "quorvel-panel: %s\n", error.c_str());
+            std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(error).c_str());
             return 1;
         }
         host->SetPaced(!arguments->fast);
@@ -254,7 +255,7 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
     if (!arguments->listen.empty()) {
         tcp = TcpHost::Listen(panel, arguments->listen, &error);
         if (!tcp) {
-            std::fprintf(stderr, "quorvel-panel: %s\n", error.c_str());
+            std::fprintf(stderr, "quorvel-panel: %s\n", PrintableArgument(error).c_str());
             return 1;
         }
         if (tcp->ListensOnEveryInterface()) {

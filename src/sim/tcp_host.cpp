@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "sim/printable.h"
+#include "ports/printable_argument.h"
 #include "text/core_text.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::optional<Endpoint> ParseEndpoint(const std::string& address, std::string& e
         in6->sin6_port = htons(port);
         endpoint.length = sizeof *in6;
         if (::inet_pton(AF_INET6, host.c_str(), &in6->sin6_addr) == 1) return endpoint;
-        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv6"), {sim::PrintableArgument(host)});
+        error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv6"), {PrintableArgument(host)});
     } else {
         auto* in4 = reinterpret_cast<sockaddr_in*>(&endpoint.storage);
         in4->sin_family = AF_INET;
@@ -64,7 +64,7 @@ std::optional<Endpoint> ParseEndpoint(const std::string& address, std::string& e
         endpoint.length = sizeof *in4;
         if (::inet_pton(AF_INET, host.c_str(), &in4->sin_addr) == 1) return endpoint;
         error = TextArgs(CoreText("SoftwarePanel", "--listen: %1 não é um endereço IPv4 (só numérico: nomes de host não servem)"),
-                         {sim::PrintableArgument(host)});
+                         {PrintableArgument(host)});
     }
     return std::nullopt;
 }
@@ -96,7 +96,7 @@ std::unique_ptr<TcpHost> TcpHost::Listen(VirtualPanel& panel, const std::string&
     const int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 4) != 0) {
-        return fail(sim::PrintableArgument(address) + ": " + std::strerror(errno), fd);
+        return fail(PrintableArgument(address) + ": " + std::strerror(errno), fd);
     }
     NonBlocking(fd);
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length);

@@ -118,13 +118,20 @@ void CliLibraryTest::exportsAndImportsBackupFiles()
     QCOMPARE(bench.Run({"backup", "--port", "COM3", original, "--no-library"}), kDone);
     QCOMPARE(bench.Run({"library", "import", original}), kDone);
     QCOMPARE(bench.out, QStringLiteral("Imported %1 as 2024011501@1\n").arg(original));
+    // A name that looks like a placeholder is said as it is.
+    const QString placeholders = bench.Path("imp%2024011501%1.json");
+    QVERIFY(QFile::copy(original, placeholders));
+    QCOMPARE(bench.Run({"library", "import", placeholders}), kDone);
+    QCOMPARE(bench.out, "Imported " + placeholders + " as 2024011501@2\n");
+    QCOMPARE(bench.Run({"library", "list"}), kDone);
+    QVERIFY2(bench.out.contains("\t2 snapshot(s)\t"), qPrintable(bench.out));
 
     // A file the reader refuses is never imported.
     QByteArray damaged = ReadAll(original);
     damaged.replace("\"02 01 2C 00 3C\"", "\"02 01 2C 00 +C\"");
     WriteAll(bench.Path("damaged.json"), damaged);
     QCOMPARE(bench.Run({"library", "import", bench.Path("damaged.json")}), kBadFile);
-    QCOMPARE(Reasons(bench), QStringList{"imported"});
+    QCOMPARE(Reasons(bench), (QStringList{"imported", "imported"}));
 
     const QString exported = bench.Path("exported.json");
     QCOMPARE(bench.Run({"library", "export", "2024011501", exported}), kDone);
@@ -238,6 +245,12 @@ void CliLibraryTest::oneReadingOfASnapshotReference_data()
         QTest::addRow("export %s", reference) << QStringList{"library", "export", reference, "e.json"} << kUsage << afterAt;
     }
     QTest::newRow("show with @N") << QStringList{"library", "show", "2024011501@1"} << kUsage << "without @N";
+    // Leading zeros, as a label may print the serial, are no part of the number.
+    QTest::newRow("show with a leading zero") << QStringList{"library", "show", "02024011501"} << kDone << "";
+    QTest::newRow("report with leading zeros") << QStringList{"report", "0002024011501@1", "-o", "r.html", "--html"}
+                                               << kDone << "";
+    QTest::newRow("a serial too large after its zeros") << QStringList{"library", "show", "004294967296"} << kUsage
+                                                        << "0 to 4294967295";
     QTest::newRow("a serial too large") << QStringList{"report", "4294967296", "-o", "r.html", "--html"} << kUsage
                                         << "0 to 4294967295";
     QTest::newRow("restore of a file that is not there") << QStringList{"restore", "--port", "COM3", "absent.json"}
@@ -279,6 +292,14 @@ void CliLibraryTest::editsTheCustomerFields()
 
     QCOMPARE(bench.Run({"library", "edit", "2024011501", "--customer", QString(kMaxCustomerLength + 1, 'x')}), kUsage);
     QVERIFY2(bench.err.contains("at most 200 are kept; nothing was changed"), qPrintable(bench.err));
+    // An emoji is one character, as a person counts, though two in UTF-16.
+    const QString smile = QStringLiteral("\U0001F600");
+    QCOMPARE(bench.Run({"library", "edit", "2024011501", "--customer", smile.repeated(kMaxCustomerLength), "--json"}),
+             kDone);
+    QCOMPARE(Json(bench.out).value("customer").toString(), smile.repeated(kMaxCustomerLength));
+    QCOMPARE(bench.Run({"library", "edit", "2024011501", "--customer", smile.repeated(kMaxCustomerLength + 1)}), kUsage);
+    QVERIFY2(bench.err.contains("the customer is 201 characters long"), qPrintable(bench.err));
+    QCOMPARE(bench.Run({"library", "edit", "2024011501", "--customer", "Padaria\u202e Sol\x1b]0;x\x07"}), kDone);
     QCOMPARE(bench.Run({"library", "edit", "2024011501", "--notes", QString(kMaxNotesLength, 'n'), "--json"}), kDone);
     QCOMPARE(Json(bench.out).value("customer").toString(), QStringLiteral("Padaria\u202e Sol\x1b]0;x\x07"));
     QCOMPARE(bench.Run({"library", "edit", "999", "--customer", "x"}), kBadFile);

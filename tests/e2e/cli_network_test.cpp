@@ -194,7 +194,19 @@ void CliNetworkTest::malformedAddressesAreUsageErrors_data()
     QTest::newRow("no port") << "socket://host" << "\"socket://host\" is not a network port: the port is missing";
     QTest::newRow("no host") << "rfc2217://:4001" << "the host is missing";
     QTest::newRow("blank") << "rfc2217://ho st:4001" << "\"rfc2217://ho st:4001\" is not a network port: it holds a blank";
-    QTest::newRow("user") << "rfc2217://ana@host:4001" << "it holds a user name (user@): the link carries no credentials";
+    QTest::newRow("user") << "rfc2217://ana@host:4001"
+                          << "the address of --port is not a network port: it holds a user name or a password (…@): "
+                             "the link carries no credentials";
+    // A credential in any spelling refuses the address without repeating it.
+    for (const char* port : {"rfc2217://admin:S3cr3tPw@127.0.0.1:2217", "socket://admin:S3cr3tPw@127.0.0.1:2217",
+                             "rfc2217://:S3cr3tPw@127.0.0.1:2217", "rfc2217://admin%3AS3cr3tPw@127.0.0.1:2217",
+                             "rfc2217://admin:S3cr/3tPw@127.0.0.1:2217", "rfc2217://admin:S3cr 3tPw@127.0.0.1:2217"}) {
+        QTest::newRow(port) << port << "it holds a user name or a password";
+    }
+    QTest::newRow("a password in the query") << "rfc2217://127.0.0.1:2217?password=S3cr3tPw"
+                                             << "the address of --port is not a network port: something follows the port";
+    QTest::newRow("a path") << "rfc2217://127.0.0.1:2217/S3cr3tPw"
+                            << "\"rfc2217://127.0.0.1:2217…\" is not a network port: something follows the port";
     QTest::newRow("scheme") << "telnet://host:23" << "\"telnet://host:23\" is not a network port: the scheme is neither rfc2217 nor socket";
     QTest::newRow("bare IPv6") << "socket://::1:4001" << "the host is no IPv4 address, [IPv6] address or host name";
     QTest::newRow("path") << "rfc2217://host:4001/ttyS0" << "something follows the port";
@@ -210,6 +222,7 @@ void CliNetworkTest::malformedAddressesAreUsageErrors()
     QCOMPARE(bench.Run({"identify", "--port", port}), kUsage);
     QVERIFY2(bench.err.contains(message), qPrintable(bench.err));
     QVERIFY(!bench.err.contains(QChar(0x1b)));
+    QVERIFY2(!bench.err.contains("S3cr") && !bench.err.contains("admin"), qPrintable(bench.err));
 }
 
 void CliNetworkTest::theSoftwarePanelListensOnTcp()
@@ -316,6 +329,9 @@ void CliNetworkTest::aBadListenAddressIsAUsageError_data()
     QTest::newRow("IPv6 unbracketed") << QStringList{"--listen", "::1:4001"} << "is not an IPv4 address";
     QTest::newRow("IPv6 bad") << QStringList{"--listen", "[::g]:4001"} << "::g is not an IPv6 address";
     QTest::newRow("no value") << QStringList{"--listen"} << "--listen needs ADDRESS:PORT";
+    QTest::newRow("an escape sequence") << QStringList{"--listen", "127.0.0.1\x1b[31m:0"} << "127.0.0.1\\x1b[31m";
+    QTest::newRow("a line break") << QStringList{"--listen", "127.0.0.1\nquorvel-panel: listening on x:0"}
+                                  << "127.0.0.1\\x0aquorvel-panel: listening";
 }
 
 void CliNetworkTest::aBadListenAddressIsAUsageError()
@@ -330,6 +346,7 @@ void CliNetworkTest::aBadListenAddressIsAUsageError()
     QCOMPARE(panel.exitCode(), 2);
     QVERIFY2(said.contains("quorvel-panel: ") && said.contains(message) && said.contains("Usage: quorvel-panel"),
              qPrintable(said));
+    QVERIFY2(!said.contains(QChar(0x1b)) && !said.contains("\nquorvel-panel: listening"), qPrintable(said));
 }
 
 QTEST_MAIN(CliNetworkTest)

@@ -103,10 +103,13 @@ void CliStatusEnrolTest::statusOfOnePageAsJson()
     QCOMPARE(fields[0].toObject(), (QJsonObject{{"name", "LabelStatusAba13_1"},
                                                 {"caption", "Status Teclado 1:"},
                                                 {"value", "Desarmada"}}));
-    // The same page by its short name.
+    // The same page by its short name, and by its name in each language,
+    // whichever the tool speaks.
     const QString byCaption = bench.out;
-    QCOMPARE(bench.Run({"status", "--port", "COM3", "--page", "particoes-teclado", "--json"}), kDone);
-    QCOMPARE(bench.out, byCaption);
+    for (const char* name : {"particoes-teclado", "keypad-partitions", "Particiones de teclado"}) {
+        QCOMPARE(bench.Run({"status", "--port", "COM3", "--page", name, "--json"}), kDone);
+        QCOMPARE(bench.out, byCaption);
+    }
 }
 
 void CliStatusEnrolTest::statusRefusesWhatItCannotShow_data()
@@ -115,7 +118,7 @@ void CliStatusEnrolTest::statusRefusesWhatItCannotShow_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("a tab with no live values") << QStringList{"--page", "ibutton"}
                                                << "no status page \"ibutton\" with live values";
-    QTest::newRow("no such tab") << QStringList{"--page", "nada"} << "choose one of central-alarme, modem";
+    QTest::newRow("no such tab") << QStringList{"--page", "nada"} << "choose one of alarm-panel, modem";
     QTest::newRow("an option of another command") << QStringList{"--dry-run"} << "status does not take --dry-run";
 }
 

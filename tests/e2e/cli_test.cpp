@@ -33,6 +33,8 @@ private slots:
     void backsUpTheEnrolledRfSensorsButNeverRestoresThem();
     void portAndUsageErrors_data();
     void portAndUsageErrors();
+    void anArgumentEchoedNeverActsOnTheTerminal_data();
+    void anArgumentEchoedNeverActsOnTheTerminal();
     void tracesEveryFrameBothWays();
     void printsADiagnosticLog();
     void helpAndVersion();
@@ -291,11 +293,31 @@ void CliTest::portAndUsageErrors_data()
     QTest::newRow("no such device") << QStringList{"backup", "--port", "/nonexistent/ttyUSB7", "x.json"} << kPortError
                                     << "port /nonexistent/ttyUSB7 not found";
     QTest::newRow("no command") << QStringList{} << kUsage << "no command given";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << kUsage
+                                     << "\"frobnicate\" is not a command; the commands are ports, identify, backup";
+    // What is missing is named, with the command's usage line, not the whole help.
+    QTest::newRow("backup without its file") << QStringList{"backup", "--port", "COM9"} << kUsage
+                                             << "backup: the FILE to save the backup in is missing\n"
+                                                "usage: quorvel-cli backup --port PORT FILE [--rf]\n";
+    QTest::newRow("identify with an operand") << QStringList{"identify", "--port", "COM3", "extra"} << kUsage
+                                              << "identify: the operand \"extra\" is one too many";
+    QTest::newRow("diff with three files") << QStringList{"diff", "a.json", "b.json", "c.json"} << kUsage
+                                           << "diff: the operand \"c.json\" is one too many";
+    QTest::newRow("diff alone") << QStringList{"diff", "a.json"} << kUsage
+                                << "diff: nothing to compare a.json with: give --port PORT or a second file";
+    QTest::newRow("diff with both") << QStringList{"diff", "a.json", "b.json", "--port", "COM3"} << kUsage
+                                    << "compare a file with --port PORT or with a second file, not both";
+    // A scheme typed wrong is an address all the same, never a device to look for.
+    for (const char* port : {"rfc2217:/127.0.0.1:2217", "rfc2217//127.0.0.1:2217", "socket:127.0.0.1:4001"}) {
+        QTest::newRow(port) << QStringList{"identify", "--port", port} << kUsage
+                            << QStringLiteral("\"%1\" is not a network port: rfc2217 or socket is followed by ://")
+                                   .arg(port);
+    }
     QTest::newRow("bad speed") << QStringList{"identify", "--port", "COM3", "--speed", "4800"} << kUsage
                                << "speed 4800 is not one of";
     QTest::newRow("no port") << QStringList{"identify"} << kUsage << "give the panel's port with --port";
     QTest::newRow("missing file") << QStringList{"restore", "--port", "COM3", "/nonexistent/x.json"} << kBadFile
-                                  << "cannot read /nonexistent/x.json";
+                                  << "cannot read /nonexistent/x.json: the file or folder does not exist";
     QTest::newRow("dry-run of backup") << QStringList{"backup", "--port", "COM3", "x.json", "--dry-run"} << kUsage
                                        << "backup does not take --dry-run";
     QTest::newRow("rf of restore") << QStringList{"restore", "--port", "COM3", "x.json", "--rf"} << kUsage
@@ -321,6 +343,41 @@ void CliTest::portAndUsageErrors()
     bench.AddPanel(3);
     QCOMPARE(bench.Run(arguments), code);
     QVERIFY2(bench.err.contains(message), qPrintable(bench.err));
+}
+
+void CliTest::anArgumentEchoedNeverActsOnTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    const QString forged = QStringLiteral("x\nquorvel-cli: all blocks written\x1b[2J");
+    QTest::newRow("a device path") << QStringList{"identify", "--port", "/dev/tty" + forged} << kUsage;
+    QTest::newRow("a COM number") << QStringList{"identify", "--port", "COM3" + forged} << kUsage;
+    QTest::newRow("a network address") << QStringList{"identify", "--port", "rfc2217://h:1" + forged} << kUsage;
+    QTest::newRow("a file") << QStringList{"restore", "--port", "COM3", "/nonexistent/" + forged} << kBadFile;
+    QTest::newRow("a file to compare") << QStringList{"diff", forged} << kUsage;
+    QTest::newRow("a command") << QStringList{forged} << kUsage;
+    QTest::newRow("an operand too many") << QStringList{"ports", forged} << kUsage;
+    QTest::newRow("an option") << QStringList{"ports", "--" + forged} << kUsage;
+    QTest::newRow("a speed") << QStringList{"identify", "--port", "COM3", "--speed", forged} << kUsage;
+    QTest::newRow("a page") << QStringList{"status", "--port", "COM3", "--page", forged} << kUsage;
+    QTest::newRow("a serial") << QStringList{"library", "show", forged} << kUsage;
+}
+
+// Whatever an argument holds, a message repeats it on its own line of
+// output, its control characters as escapes.
+void CliTest::anArgumentEchoedNeverActsOnTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    CliBench bench;
+    bench.AddPanel(3);
+    QCOMPARE(bench.Run(arguments), code);
+    QVERIFY2(bench.err.contains("\\x1b[2J") || bench.err.contains("\\u001b"), qPrintable(bench.err));
+    for (const QString& line : bench.err.split('\n', Qt::SkipEmptyParts)) {
+        QVERIFY2(!line.startsWith("quorvel-cli: all blocks"), qPrintable(bench.err));
+        for (const QChar c : line) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(bench.err));
+    }
+    QVERIFY(bench.out.isEmpty());
 }
 
 void CliTest::tracesEveryFrameBothWays()

@@ -331,10 +331,14 @@ void InstallationReportTest::fieldsPastTheirBoundsAreCut()
     QVERIFY(html.contains(QString(kMaxCustomerLength, QChar(u'c')) + QChar(0x2026)));
     QVERIFY(!html.contains(QString(kMaxCustomerLength + 1, QChar(u'c'))));
     QVERIFY(!html.contains(QString(kMaxAddressLength + 1, QChar(u'e'))));
-    // A character outside the first plane is never cut in half.
+    // A character outside the first plane counts as one, as the library
+    // counts it, and is never cut in half.
+    const QString smile = QStringLiteral("\U0001F600");
     ReportInput astral = SmallInput();
-    astral.panel.customer = QString(kMaxCustomerLength - 1, QChar(u'c')) + QStringLiteral("\U0001F600\U0001F600");
-    QVERIFY(QString::fromUtf8(ReportHtml(astral)).contains(QString(kMaxCustomerLength - 1, QChar(u'c')) + QChar(0x2026)));
+    astral.panel.customer = QString(kMaxCustomerLength - 1, QChar(u'c')) + smile + smile;
+    QVERIFY(QString::fromUtf8(ReportHtml(astral)).contains(QString(kMaxCustomerLength - 1, QChar(u'c')) + smile + QChar(0x2026)));
+    astral.panel.customer = smile.repeated(kMaxCustomerLength);
+    QVERIFY(QString::fromUtf8(ReportHtml(astral)).contains(astral.panel.customer + QStringLiteral("</td>")));
 }
 
 // One small report compared whole, HTML and the PDF's text, so that stray

@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "app/language.h"
@@ -63,6 +64,7 @@ private slots:
     void snapshotTimesAndSightings();
     void aSnapshotsTextsAreBounded_data();
     void aSnapshotsTextsAreBounded();
+    void theSystemUserIsNamedWithoutTheEnvironment();
     void cleanup() { backends_.DropDatabases(); }
 
 private:
@@ -257,6 +259,11 @@ void SnapshotRulesTest::aSnapshotsTextsAreBounded_data()
     QTest::newRow("at the bounds") << name << note << "";
     QTest::newRow("a name too long") << name + "a" << note << "the name of who took it is 201 characters long";
     QTest::newRow("a note too long") << name << note + "n" << "its note is 4001 characters long";
+    // Counted as a person counts: an emoji is one character, two in UTF-16.
+    const QString smile = QStringLiteral("\U0001F600");
+    QTest::newRow("emoji at the bounds") << smile.repeated(kMaxCustomerLength) << smile.repeated(kMaxNotesLength) << "";
+    QTest::newRow("emoji past the bound") << smile.repeated(kMaxCustomerLength + 1) << note
+                                          << "the name of who took it is 201 characters long";
 }
 
 // The report prints who took a snapshot and its note: they are bounded as
@@ -272,6 +279,25 @@ void SnapshotRulesTest::aSnapshotsTextsAreBounded()
     const auto stored =
         (*opened.value)->StoreSnapshot(MakeBackup(5, 0x12, At(1)), {takenBy, SnapshotReason::Manual, note, "1.08", TestNow()});
     QVERIFY2(refusal.isEmpty() ? stored.Ok() : stored.error.contains(refusal), qPrintable(stored.error));
+}
+
+// A service or a container may set neither USER nor USERNAME: the account's
+// own name then, never a placeholder word read as somebody's.
+void SnapshotRulesTest::theSystemUserIsNamedWithoutTheEnvironment()
+{
+    const QByteArray user = qgetenv("USER");
+    const QByteArray userName = qgetenv("USERNAME");
+    const auto restore = qScopeGuard([&] {
+        if (!user.isNull()) qputenv("USER", user);
+        if (!userName.isNull()) qputenv("USERNAME", userName);
+    });
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    const passwd* account = ::getpwuid(::geteuid());
+    QVERIFY(account != nullptr);
+    QCOMPARE(SystemUserName(), QString::fromLocal8Bit(account->pw_name));
+    QCOMPARE(MakeSnapshotMeta(QString(), SnapshotReason::Manual, QString(), TestNow()).takenBy,
+             QString::fromLocal8Bit(account->pw_name));
 }
 
 QTEST_GUILESS_MAIN(SnapshotRulesTest)

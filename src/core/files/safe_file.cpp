@@ -13,6 +13,23 @@
 #include "core/files/utf8_path.h"
 #include "text/core_text.h"
 
+std::string SystemErrorText(int code)
+{
+    const char* words = nullptr;
+    switch (code) {
+    case ENOENT: words = CORE_TEXT_NOOP("SystemError", "o arquivo ou a pasta não existe"); break;
+    case EACCES: words = CORE_TEXT_NOOP("SystemError", "sem permissão de acesso"); break;
+    case EISDIR: words = CORE_TEXT_NOOP("SystemError", "é uma pasta"); break;
+    case ENOTDIR: words = CORE_TEXT_NOOP("SystemError", "uma parte do caminho não é uma pasta"); break;
+    case ENOSPC: words = CORE_TEXT_NOOP("SystemError", "não há espaço livre no disco"); break;
+    case EROFS: words = CORE_TEXT_NOOP("SystemError", "o disco é somente leitura"); break;
+    case EEXIST: words = CORE_TEXT_NOOP("SystemError", "o arquivo já existe"); break;
+    case ELOOP: words = CORE_TEXT_NOOP("SystemError", "há links simbólicos demais no caminho"); break;
+    default: return std::strerror(code);
+    }
+    return CoreText("SystemError", words);
+}
+
 FileContents ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
 {
     FileContents contents;
@@ -35,7 +52,7 @@ FileContents ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
         if (got == 0) break;
     }
     if (std::ferror(opened.file.get())) {
-        contents.error = std::strerror(errno);
+        contents.error = SystemErrorText(errno);
         contents.bytes.clear();
         return contents;
     }

@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+// A system error (errno) as this tool says it: the common ones in its own
+// words, in the language chosen; any other in the system's.
+std::string SystemErrorText(int code);
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };

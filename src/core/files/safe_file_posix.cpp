@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string SystemError(int code) { return std::strerror(code); }
+std::string SystemError(int code) { return SystemErrorText(code); }
 
 // Why a path that is not a regular file is refused, one whole sentence per
 // kind so that a translator can word each.

@@ -49,7 +49,7 @@ OpenedFile OpenRegularFileForReading(const std::string& path, std::uint64_t maxB
         return opened;
     }
     opened.file.reset(_wfopen(name.c_str(), L"rb"));
-    if (!opened.file) opened.error = std::strerror(errno);
+    if (!opened.file) opened.error = SystemErrorText(errno);
     opened.size = error ? 0 : size;
     return opened;
 }
@@ -66,7 +66,7 @@ OpenedFile OpenForAppending(const std::string& path, AppendTarget)
     }
     opened.file.reset(_wfopen(name.c_str(), L"a+b"));
     if (!opened.file) {
-        opened.error = std::strerror(errno);
+        opened.error = SystemErrorText(errno);
         return opened;
     }
     // What the file held before: a log checks it before appending.
@@ -100,14 +100,14 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
     std::random_device random;
     const fs::path temporary = fs::path(name).concat(Wide(".tmp") + std::to_wstring(random()));
     std::FILE* file = _wfopen(temporary.c_str(), L"wbx");
-    if (file == nullptr) return std::strerror(errno);
+    if (file == nullptr) return SystemErrorText(errno);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                          _commit(_fileno(file)) == 0;
     const int code = errno;
     if (std::fclose(file) != 0 || !written) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return std::strerror(written ? errno : code);
+        return SystemErrorText(written ? errno : code);
     }
     if (!MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         std::error_code ignored;

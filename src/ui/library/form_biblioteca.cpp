@@ -378,7 +378,7 @@ void TFormBiblioteca::SaveCustomerClick()
     if (!library_ || !serial) return;
     // A text edit has no length of its own: the notes are checked here, and
     // nothing typed is cut away.
-    if (const qsizetype length = notesEdit_->toPlainText().size(); length > kMaxNotesLength) {
+    if (const qsizetype length = CharacterCount(notesEdit_->toPlainText()); length > kMaxNotesLength) {
         dialogs_.Error(this, tr("As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não "
                                 "foram salvos.")
                                  .arg(length)
@@ -535,7 +535,7 @@ void TFormBiblioteca::ReportClick()
         return;
     }
     if (dialogs_.Question(this, tr("Relatório"),
-                          tr("Relatório gravado em %1 (%2 páginas). Abrir agora?").arg(path).arg(pdf.pages))) {
+                          tr("Relatório gravado em %1 (%2 páginas). Abrir agora?").arg(path, QString::number(pdf.pages)))) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 }

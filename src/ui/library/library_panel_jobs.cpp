@@ -34,7 +34,7 @@ QString BlockNames(const std::vector<std::uint8_t>& ids)
 {
     QStringList list;
     for (std::uint8_t id : ids) {
-        list << TFormBiblioteca::tr("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id))).arg(id);
+        list << TFormBiblioteca::tr("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id)), QString::number(id));
     }
     return list.isEmpty() ? TFormBiblioteca::tr("nenhum") : list.join(QStringLiteral(", "));
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #ifndef _WIN32
 #include <csignal>
@@ -198,7 +201,7 @@ TEST_F(SafeFileTest, ReadsAndAppendsOnlyRegularFiles)
         {Path("fifo"), "é um FIFO, não um arquivo comum"},
         {Path("folder"), "é uma pasta, não um arquivo comum"},
         {"/dev/zero", "é um dispositivo de caracteres, não um arquivo comum"},
-        {Path("missing"), "No such file or directory"},
+        {Path("missing"), "o arquivo ou a pasta não existe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -210,6 +213,20 @@ TEST_F(SafeFileTest, ReadsAndAppendsOnlyRegularFiles)
     EXPECT_NE(OpenForAppending(Path("fifo"), AppendTarget::RegularFileOrTerminal).error, "");
     EXPECT_NE(OpenForAppending("/dev/zero", AppendTarget::RegularFileOrTerminal).error, "");
     EXPECT_NE(OpenForAppending(Path("folder"), AppendTarget::RegularFile).error, "");
+}
+
+// The errors a person meets most are said in the tool's words (and so in
+// its language), each its own; any other in the system's.
+TEST(SystemErrorText, SaysTheCommonErrorsInTheToolsOwnWords)
+{
+    std::set<std::string> said;
+    for (int code : {ENOENT, EACCES, EISDIR, ENOTDIR, ENOSPC, EROFS, EEXIST, ELOOP}) {
+        const std::string text = SystemErrorText(code);
+        EXPECT_NE(text, std::strerror(code)) << code;
+        said.insert(text);
+    }
+    EXPECT_EQ(said.size(), 8u);
+    EXPECT_EQ(SystemErrorText(EPIPE), std::strerror(EPIPE));
 }
 
 TEST_F(SafeFileTest, AppendsToARegularFileCreatedPrivateOrToATerminal)
