@@ -4031,6 +4031,10 @@ Options:
         <source>Mostra esta ajuda.</source>
         <translation>Show this help.</translation>
     </message>
+    <message>
+        <source>As portas de rede não foram guardadas nas configurações (%1); elas valem até o Quorvel ser fechado.</source>
+        <translation>The network ports were not saved in the settings (%1); they apply until Quorvel is closed.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

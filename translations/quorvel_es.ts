@@ -4034,6 +4034,10 @@ Opciones:
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
+    <message>
+        <source>As portas de rede não foram guardadas nas configurações (%1); elas valem até o Quorvel ser fechado.</source>
+        <translation>Los puertos de red no se guardaron en la configuración (%1); valen hasta que se cierre Quorvel.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -160,8 +160,14 @@ int main(int argc, char* argv[])
                                      settings.setValue(QStringLiteral("library"), location);
                                      settings.sync();
                                  },
-                                 .rememberNetworkPorts = [&settings](const std::map<int, NetworkAddress>& network) {
-                                     SaveNetworkPorts(settings, network);
+                                 .rememberNetworkPorts = [&settings, &dialogs](const std::map<int, NetworkAddress>& network) {
+                                     // Said, or the ports would vanish at the next start unnoticed.
+                                     if (!SaveNetworkPorts(settings, network)) {
+                                         dialogs.Error(nullptr, Startup::tr("As portas de rede não foram guardadas nas "
+                                                                            "configurações (%1); elas valem até o "
+                                                                            "Quorvel ser fechado.")
+                                                                    .arg(settings.fileName()));
+                                     }
                                  },
                                  .language = LanguageCode(language.language),
                                  .rememberLanguage = [&settings](const QString& code) {
