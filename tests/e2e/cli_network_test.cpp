@@ -1,8 +1,10 @@
 // quorvel-cli over the network links, against small serial servers of the
 // test's own on 127.0.0.1: the line's bytes both ways (0xFF among them)
 // through a Telnet serial server and a raw converter, what a server that
-// refuses or says nothing is told, and the addresses --port refuses; and
-// quorvel-panel serving its panel over raw TCP itself (--listen).
+// refuses, says nothing, closes at once or floods is told, a server that
+// repeats itself in the trace, and the addresses --port refuses; and
+// quorvel-panel serving its panel over raw TCP itself (--listen), reached
+// too by the COM number the window's settings give it.
 
 #include <QDir>
 #include <QElapsedTimer>
