@@ -843,6 +843,14 @@
         <source>&quot;%1&quot; não é uma porta de rede: %2; %3</source>
         <translation>&quot;%1&quot; is not a network port: %2; %3</translation>
     </message>
+    <message>
+        <source>o servidor em %1 mandou mais de %2 KiB sem concluir a configuração da linha; confira se o endereço é o de um servidor serial</source>
+        <translation>the server at %1 sent more than %2 KiB without finishing the line&apos;s setup; check that the address is a serial server&apos;s</translation>
+    </message>
+    <message>
+        <source>o servidor em %1 fechou a conexão antes que a central respondesse; outro cliente pode estar usando a porta</source>
+        <translation>the server at %1 closed the connection before the panel answered; another client may be using the port</translation>
+    </message>
 </context>
 <context>
     <name>CliEnrol</name>
@@ -2524,6 +2532,13 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>FrameTraceFile</name>
+    <message>
+        <source>a nota acima veio %1 vezes seguidas</source>
+        <translation>the note above came %1 times in a row</translation>
+    </message>
+</context>
+<context>
     <name>IbuttonPage</name>
     <message>
         <source>Numero ID Motorista:</source>
@@ -3127,6 +3142,17 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>NetworkLink</name>
+    <message>
+        <source>o servidor deixou mais de %1 KiB de respostas sem ler</source>
+        <translation>the server left more than %1 KiB of answers unread</translation>
+    </message>
+    <message>
+        <source>a conexão com %1 caiu: %2</source>
+        <translation>the connection to %1 dropped: %2</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPages</name>
     <message>
         <source>Campo vazio.</source>
@@ -3152,16 +3178,39 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
         <translation>the server answered the flow control setting with %1</translation>
     </message>
     <message>
-        <source>o servidor agora informa %1 %2</source>
-        <translation>the server now reports %1 %2</translation>
-    </message>
-    <message>
         <source>o servidor configurou %1 bit/s, 8 bits de dados, sem paridade, 1 bit de parada</source>
         <translation>the server set %1 bit/s, 8 data bits, no parity, 1 stop bit</translation>
     </message>
     <message>
         <source>o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela</source>
         <translation>the server has not answered the flow control setting; going on without it</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa a velocidade de %1 bit/s</source>
+        <translation>the server now reports the baud rate %1 bit/s</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa o tamanho de dados %1</source>
+        <translation>the server now reports the data size %1</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa a paridade %1</source>
+        <translation>the server now reports the parity %1</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa o tamanho de parada %1</source>
+        <translation>the server now reports the stop size %1</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu à configuração de controle de fluxo com %1, depois dos dados da linha</source>
+        <translation>the server answered the flow control setting with %1, after line data</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortSettings</name>
+    <message>
+        <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
+        <translation>network port %1 in the settings ignored: not COMn = rfc2217:// or socket://</translation>
     </message>
 </context>
 <context>
@@ -3428,6 +3477,10 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>Portas de rede</source>
         <translation>Network ports</translation>
+    </message>
+    <message>
+        <source>%1 (rede)</source>
+        <translation>%1 (network)</translation>
     </message>
 </context>
 <context>
@@ -4077,12 +4130,12 @@ Options:
         <translation>LANGUAGE</translation>
     </message>
     <message>
-        <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
-        <translation>network port %1 in the settings ignored: not COMn = rfc2217:// or socket://</translation>
-    </message>
-    <message>
         <source>Mostra esta ajuda.</source>
         <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>As portas de rede não foram guardadas nas configurações (%1); elas valem até o Quorvel ser fechado.</source>
+        <translation>The network ports were not saved in the settings (%1); they apply until Quorvel is closed.</translation>
     </message>
 </context>
 <context>
@@ -4790,6 +4843,10 @@ The panel&apos;s current configuration will be kept in the library first.</trans
         <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
         <translation>COM%1 is already used by device %2. Choose another number.</translation>
     </message>
+    <message>
+        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
+        <translation>rfc2217:// is a serial server that takes the line&apos;s settings (in ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// is a converter in raw TCP, with the line set up on it (accepter: tcp,4001).</translation>
+    </message>
 </context>
 <context>
     <name>TFormPrincipal</name>
@@ -4820,6 +4877,10 @@ The panel&apos;s current configuration will be kept in the library first.</trans
     <message>
         <source>Erro ao tentar fechar a porta.</source>
         <translation>Error closing the port.</translation>
+    </message>
+    <message>
+        <source>A conexão de rede da porta COM%1 (%2) caiu. Confira a rede e o servidor serial, e abra a porta de novo.</source>
+        <translation>The network connection of port COM%1 (%2) dropped. Check the network and the serial server, and open the port again.</translation>
     </message>
 </context>
 <context>

@@ -843,6 +843,14 @@
         <source>&quot;%1&quot; não é uma porta de rede: %2; %3</source>
         <translation>&quot;%1&quot; no es un puerto de red: %2; %3</translation>
     </message>
+    <message>
+        <source>o servidor em %1 mandou mais de %2 KiB sem concluir a configuração da linha; confira se o endereço é o de um servidor serial</source>
+        <translation>el servidor en %1 envió más de %2 KiB sin terminar la configuración de la línea; compruebe que la dirección sea la de un servidor serie</translation>
+    </message>
+    <message>
+        <source>o servidor em %1 fechou a conexão antes que a central respondesse; outro cliente pode estar usando a porta</source>
+        <translation>el servidor en %1 cerró la conexión antes de que la central respondiera; otro cliente puede estar usando el puerto</translation>
+    </message>
 </context>
 <context>
     <name>CliEnrol</name>
@@ -2527,6 +2535,13 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>FrameTraceFile</name>
+    <message>
+        <source>a nota acima veio %1 vezes seguidas</source>
+        <translation>la nota de arriba llegó %1 veces seguidas</translation>
+    </message>
+</context>
+<context>
     <name>IbuttonPage</name>
     <message>
         <source>Numero ID Motorista:</source>
@@ -3130,6 +3145,17 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>NetworkLink</name>
+    <message>
+        <source>o servidor deixou mais de %1 KiB de respostas sem ler</source>
+        <translation>el servidor dejó más de %1 KiB de respuestas sin leer</translation>
+    </message>
+    <message>
+        <source>a conexão com %1 caiu: %2</source>
+        <translation>la conexión con %1 se cayó: %2</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPages</name>
     <message>
         <source>Campo vazio.</source>
@@ -3155,16 +3181,39 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
         <translation>el servidor respondió a la configuración de control de flujo con %1</translation>
     </message>
     <message>
-        <source>o servidor agora informa %1 %2</source>
-        <translation>el servidor ahora informa %1 %2</translation>
-    </message>
-    <message>
         <source>o servidor configurou %1 bit/s, 8 bits de dados, sem paridade, 1 bit de parada</source>
         <translation>el servidor configuró %1 bit/s, 8 bits de datos, sin paridad, 1 bit de parada</translation>
     </message>
     <message>
         <source>o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela</source>
         <translation>el servidor no respondió a la configuración de control de flujo; se sigue sin ella</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa a velocidade de %1 bit/s</source>
+        <translation>el servidor ahora informa la velocidad de %1 bit/s</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa o tamanho de dados %1</source>
+        <translation>el servidor ahora informa el tamaño de datos %1</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa a paridade %1</source>
+        <translation>el servidor ahora informa la paridad %1</translation>
+    </message>
+    <message>
+        <source>o servidor agora informa o tamanho de parada %1</source>
+        <translation>el servidor ahora informa el tamaño de parada %1</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu à configuração de controle de fluxo com %1, depois dos dados da linha</source>
+        <translation>el servidor respondió a la configuración de control de flujo con %1, después de los datos de la línea</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortSettings</name>
+    <message>
+        <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
+        <translation>se ignoró el puerto de red %1 de la configuración: no es COMn = rfc2217:// o socket://</translation>
     </message>
 </context>
 <context>
@@ -3431,6 +3480,10 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>Portas de rede</source>
         <translation>Puertos de red</translation>
+    </message>
+    <message>
+        <source>%1 (rede)</source>
+        <translation>%1 (red)</translation>
     </message>
 </context>
 <context>
@@ -4080,12 +4133,12 @@ Opciones:
         <translation>IDIOMA</translation>
     </message>
     <message>
-        <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
-        <translation>se ignoró el puerto de red %1 de la configuración: no es COMn = rfc2217:// o socket://</translation>
-    </message>
-    <message>
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>As portas de rede não foram guardadas nas configurações (%1); elas valem até o Quorvel ser fechado.</source>
+        <translation>Los puertos de red no se guardaron en la configuración (%1); valen hasta que se cierre Quorvel.</translation>
     </message>
 </context>
 <context>
@@ -4793,6 +4846,10 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
         <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
         <translation>El puerto COM%1 ya lo usa el dispositivo %2. Elija otro número.</translation>
     </message>
+    <message>
+        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
+        <translation>rfc2217:// es un servidor serie que recibe la configuración de la línea (en ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// es un conversor en TCP puro, con la línea configurada en él (accepter: tcp,4001).</translation>
+    </message>
 </context>
 <context>
     <name>TFormPrincipal</name>
@@ -4823,6 +4880,10 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
     <message>
         <source>Erro ao tentar fechar a porta.</source>
         <translation>Error al intentar cerrar el puerto.</translation>
+    </message>
+    <message>
+        <source>A conexão de rede da porta COM%1 (%2) caiu. Confira a rede e o servidor serial, e abra a porta de novo.</source>
+        <translation>La conexión de red del puerto COM%1 (%2) se cayó. Compruebe la red y el servidor serie, y abra el puerto de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
 #include "session/frame_trace_file.h"
+#include "session/network_port_settings.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form_principal.h"
 
@@ -35,46 +36,10 @@ void ShowEscapedError(const QString& message)
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
 }
 
-constexpr const char* kNetworkPortsGroup = "networkPorts";
-
 // The texts of start-up, before any window.
 struct Startup {
     Q_DECLARE_TR_FUNCTIONS(Startup)
 };
-
-// The network ports kept in the settings: "COM5" = "rfc2217://host:port".
-// An entry that does not read (edited by hand) is left out, with a word.
-std::map<int, NetworkAddress> LoadNetworkPorts(QSettings& settings)
-{
-    std::map<int, NetworkAddress> ports;
-    settings.beginGroup(QLatin1String(kNetworkPortsGroup));
-    for (const QString& key : settings.childKeys()) {
-        bool ok = false;
-        const int number = key.startsWith(QLatin1String("COM")) ? key.mid(3).toInt(&ok) : 0;
-        const AddressParse parse = ParseNetworkAddress(settings.value(key).toString().toStdString());
-        if (ok && number >= kFirstComNumber && number <= kLastComNumber && parse.address) {
-            ports[number] = *parse.address;
-        } else {
-            std::fprintf(stderr, "quorvel: %s\n",
-                         qPrintable(Startup::tr("a porta de rede %1 das configurações foi ignorada: não é "
-                                                "COMn = rfc2217:// ou socket://")
-                                        .arg(key)));
-        }
-    }
-    settings.endGroup();
-    return ports;
-}
-
-void SaveNetworkPorts(QSettings& settings, const std::map<int, NetworkAddress>& ports)
-{
-    settings.remove(QLatin1String(kNetworkPortsGroup));
-    settings.beginGroup(QLatin1String(kNetworkPortsGroup));
-    for (const auto& [number, address] : ports) {
-        settings.setValue(QStringLiteral("COM%1").arg(number), QString::fromStdString(address.Text()));
-    }
-    settings.endGroup();
-    settings.sync();
-}
 
 void PrintVersion()
 {
@@ -145,7 +110,7 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const LanguageArgument languageArgument = FindLanguageArgument(arguments);
-    QSettings settings(QStringLiteral("quorvel"), QStringLiteral("quorvel"));
+    QSettings settings{QLatin1String(kToolSettingsName), QLatin1String(kToolSettingsName)};
     const LanguageChoice language = ChooseLanguage(languageArgument, settings.value(kLanguageKey).toString());
     if (const auto answered = AnswerWithoutWindow(argc, argv, languageArgument, language)) return *answered;
     QApplication app(argc, argv);
@@ -177,7 +142,12 @@ int main(int argc, char* argv[])
         if (parser.isSet("trace") && !trace.Open(parser.value("trace"))) {
             dialogs.Error(nullptr, QStringLiteral("%1: %2").arg(parser.value("trace"), trace.ErrorText()));
         }
-        ports.SetNetworkPorts(LoadNetworkPorts(settings));
+        // An entry that does not read (edited by hand) is left out, with a word.
+        const NetworkPortSettings network = LoadNetworkPorts(settings);
+        for (const QString& key : network.ignored) {
+            std::fprintf(stderr, "quorvel: %s\n", qPrintable(IgnoredNetworkPortText(key)));
+        }
+        ports.SetNetworkPorts(network.ports);
         QString library = parser.value("library");
         if (library.isEmpty() && qEnvironmentVariableIsEmpty(kLibraryEnvironmentVariable)) {
             library = settings.value(QStringLiteral("library")).toString();
@@ -190,8 +160,14 @@ int main(int argc, char* argv[])
                                      settings.setValue(QStringLiteral("library"), location);
                                      settings.sync();
                                  },
-                                 .rememberNetworkPorts = [&settings](const std::map<int, NetworkAddress>& network) {
-                                     SaveNetworkPorts(settings, network);
+                                 .rememberNetworkPorts = [&settings, &dialogs](const std::map<int, NetworkAddress>& network) {
+                                     // Said, or the ports would vanish at the next start unnoticed.
+                                     if (!SaveNetworkPorts(settings, network)) {
+                                         dialogs.Error(nullptr, Startup::tr("As portas de rede não foram guardadas nas "
+                                                                            "configurações (%1); elas valem até o "
+                                                                            "Quorvel ser fechado.")
+                                                                    .arg(settings.fileName()));
+                                     }
                                  },
                                  .language = LanguageCode(language.language),
                                  .rememberLanguage = [&settings](const QString& code) {

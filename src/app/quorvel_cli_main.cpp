@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
 #include <cstring>
 #include <memory>
 #include <QTextStream>
@@ -11,9 +12,11 @@
 
 #include "app/language.h"
 #include "cli/cli_tool.h"
+#include "cli/terminal_text.h"
 #include "core/files/safe_file.h"
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
+#include "session/network_port_settings.h"
 
 int main(int argc, char* argv[])
 {
@@ -42,6 +45,11 @@ int main(int argc, char* argv[])
     }
     // The parser knows --lang too (the help lists it); it was applied here.
     SystemPortCatalogue ports;
+    // The window's network ports: a COM number means the same in both.
+    QSettings settings{QLatin1String(kToolSettingsName), QLatin1String(kToolSettingsName)};
+    const NetworkPortSettings network = LoadNetworkPorts(settings);
+    for (const QString& key : network.ignored) err << "quorvel-cli: " << PrintableText(IgnoredNetworkPortText(key)) << '\n';
+    ports.SetNetworkPorts(network.ports);
     SystemClock clock;
     CliEnvironment environment{ports, clock, out, err, ::isatty(STDERR_FILENO) == 1};
     if (const auto runtime = ToolRuntimeFolder(); !runtime.empty()) environment.sightingNotes = runtime / "seen";

@@ -48,7 +48,10 @@ PanelSession& CliConnection::Session()
     if (!session_) {
         session_ = std::make_unique<PanelSession>(output_.Env().ports);
         session_->SetTrace(trace_.get());
-        QObject::connect(session_.get(), &PanelSession::PortFailed, session_.get(), [this] { output_.PortLost(PortName()); });
+        QObject::connect(session_.get(), &PanelSession::PortFailed, session_.get(), [this] {
+            lost_ = true;
+            output_.PortLost(PortName());
+        });
         exchange_ = std::make_unique<PanelExchange>(*session_, PanelExchange::Options{.answerTimeoutMs = output_.Env().answerTimeoutMs, .answerInReadingTurn = true});
     }
     return *session_;
@@ -154,6 +157,13 @@ std::optional<int> CliConnection::ResolvePort()
         number_ = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
         if (!ok || number_ < kFirstComNumber || number_ > kLastComNumber) {
             return output_.Fail(ExitCode::Usage, tr("%1 não é um número de porta; use de COM1 a COM255").arg(text));
+        }
+        // A number the window gave a network address opens that address,
+        // and its failures are told as the network's.
+        if (const std::optional<NetworkAddress> address = output_.Env().ports.NetworkPort(number_)) {
+            device_ = QString::fromStdString(address->Text());
+            network_ = true;
+            return std::nullopt;
         }
         device_ = QString::fromStdString(output_.Env().ports.DevicePath(number_).value_or(std::string()));
         return std::nullopt;
@@ -358,6 +368,12 @@ int CliConnection::NetworkOpenFailure()
             message = tr("%1; escolha outra --speed").arg(message);
         return output_.Fail(ExitCode::PortError, message);
     }
+    case Kind::Flooded:
+        return output_.Fail(ExitCode::PortError,
+                            tr("o servidor em %1 mandou mais de %2 KiB sem concluir a configuração da linha; "
+                               "confira se o endereço é o de um servidor serial")
+                                .arg(device_)
+                                .arg(failure->limitBytes / 1024));
     }
     return output_.Fail(ExitCode::PortError, tr("não foi possível abrir %1").arg(device_));
 }
@@ -387,6 +403,13 @@ std::optional<int> CliConnection::CheckConnectionOptions()
 
 int CliConnection::NoPanelAnswered()
 {
+    // A server that ends the connection (one that serves one client at a
+    // time, busy with another) is no matter of cable or speed.
+    if (network_ && lost_) {
+        return output_.Fail(ExitCode::PortError, tr("o servidor em %1 fechou a conexão antes que a central "
+                                                    "respondesse; outro cliente pode estar usando a porta")
+                                                     .arg(device_));
+    }
     return output_.Fail(ExitCode::PanelFailed, tr("nenhuma central respondeu em %1 a %2 bit/s; confira o cabo, a "
                                                   "alimentação da central e a --speed")
                                                    .arg(PortName(), QString::number(speed_)));

@@ -82,5 +82,6 @@ private:
     int number_ = 0;
     QString device_;
     bool byPath_ = false;   // the port was given as a device path or an address
-    bool network_ = false;  // ... as an address
+    bool network_ = false;  // ... as an address, or a COM number that names one
+    bool lost_ = false;     // the link failed after it opened
 };

@@ -13,14 +13,40 @@ bool FrameTraceFile::Open(const QString& path)
     return file_ != nullptr;
 }
 
+FrameTraceFile::~FrameTraceFile() { EndRepeats(); }
+
 void FrameTraceFile::Frame(TraceDirection direction, const std::uint8_t* frame, std::size_t count)
 {
+    EndRepeats();
+    lastNote_.clear();
     WriteLine(TraceFrameLine(TimeText(), direction, frame, count));
 }
 
-void FrameTraceFile::Dropped(std::size_t count) { WriteLine(TraceDroppedLine(TimeText(), count)); }
+void FrameTraceFile::Dropped(std::size_t count)
+{
+    EndRepeats();
+    lastNote_.clear();
+    WriteLine(TraceDroppedLine(TimeText(), count));
+}
 
-void FrameTraceFile::Note(const std::string& text) { WriteLine(TimeText() + " -- " + text); }
+void FrameTraceFile::Note(const std::string& text)
+{
+    if (!lastNote_.empty() && text == lastNote_) {
+        ++repeats_;
+        return;
+    }
+    EndRepeats();
+    lastNote_ = text;
+    WriteLine(TimeText() + " -- " + text);
+}
+
+void FrameTraceFile::EndRepeats()
+{
+    if (repeats_ == 0) return;
+    const std::size_t times = repeats_ + 1;
+    repeats_ = 0;
+    WriteLine(TimeText() + " -- " + tr("a nota acima veio %1 vezes seguidas").arg(times).toStdString());
+}
 
 void FrameTraceFile::WriteLine(const std::string& line)
 {

@@ -20,6 +20,7 @@ class FrameTraceFile : public QObject {
     Q_OBJECT
 public:
     explicit FrameTraceFile(const Clock& clock, QObject* parent = nullptr) : QObject(parent), clock_(clock) {}
+    ~FrameTraceFile() override;
 
     // Opens the file for appending; false with ErrorText() when it cannot.
     bool Open(const QString& path);
@@ -28,7 +29,9 @@ public:
 
     void Frame(TraceDirection direction, const std::uint8_t* frame, std::size_t count);
     void Dropped(std::size_t count);
-    // A line about the link itself (what a serial server agreed to).
+    // A line about the link itself (what a serial server agreed to). The
+    // same note again and again (a server that repeats itself) is written
+    // once, and how many times it came is said before the next line.
     void Note(const std::string& text);
 
 signals:
@@ -37,9 +40,13 @@ signals:
 
 private:
     void WriteLine(const std::string& line);
+    // Says how often the last note came, when more than once.
+    void EndRepeats();
     std::string TimeText() const;
 
     const Clock& clock_;
     FileHandle file_;
     QString error_;
+    std::string lastNote_;
+    std::size_t repeats_ = 0;  // of lastNote_, after it was written
 };

@@ -5,6 +5,7 @@
 // command-line tool put them into words.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +20,7 @@ struct LinkOpenFailure {
         ServerClosed,       // the server closed the connection while the line was set up
         NotAnswered,        // the server did not answer setting within the time-out
         SettingRefused,     // the server refused setting (answered: what it set instead)
+        Flooded,            // the server sent more than limitBytes without settling the line
     };
     Kind kind = Kind::NetworkError;
     QString address;     // as the installer wrote it, scheme included
@@ -27,4 +29,5 @@ struct LinkOpenFailure {
     Rfc2217Client::Setting setting = Rfc2217Client::Setting::ComPortOption;
     std::uint32_t asked = 0;
     std::optional<std::uint32_t> answered;
+    std::size_t limitBytes = 0;
 };

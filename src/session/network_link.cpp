@@ -71,6 +71,7 @@ void NetworkLink::FailOpen(LinkOpenFailure failure)
 
 void NetworkLink::FinishOpen()
 {
+    socket_.setReadBufferSize(0);
     step_ = Step::Idle;
     stepTimer_.stop();
     open_ = true;
@@ -133,6 +134,10 @@ void NetworkLink::OnConnected()
         return;
     }
     step_ = Step::Negotiating;
+    negotiated_ = 0;
+    // The socket holds no more than the limit unread, so a flood is seen
+    // before it fills memory.
+    socket_.setReadBufferSize(static_cast<qint64>(kNegotiationLimit));
     ArmStep(timeouts_.negotiationMs);
     telnet_ = std::make_unique<Rfc2217Client>(static_cast<std::uint32_t>(baud_));
     const std::vector<std::uint8_t> start = telnet_->Start();
@@ -166,6 +171,7 @@ void NetworkLink::OnStepExpired()
     } else if (step_ == Step::Negotiating) {
         LinkOpenFailure failure = Failure(LinkOpenFailure::Kind::NotAnswered);
         failure.setting = telnet_->Awaited().value_or(Rfc2217Client::Setting::ComPortOption);
+        failure.asked = telnet_->Asked(failure.setting);
         failure.timeoutMs = timeouts_.negotiationMs;
         FailOpen(std::move(failure));
     }
@@ -226,12 +232,24 @@ bool NetworkLink::TakeIncoming()
 void NetworkLink::OnReadyRead()
 {
     if (step_ == Step::Negotiating) {
+        negotiated_ += static_cast<std::size_t>(socket_.bytesAvailable());
+        if (negotiated_ > kNegotiationLimit) {
+            LinkOpenFailure failure = Failure(LinkOpenFailure::Kind::Flooded);
+            failure.limitBytes = kNegotiationLimit;
+            FailOpen(std::move(failure));
+            return;
+        }
         TakeIncoming();
         CheckNegotiation();
         return;
     }
     if (!open_) return;
-    if (TakeIncoming()) emit DataAvailable();
+    const bool data = TakeIncoming();
+    if (socket_.bytesToWrite() > kUnsentLimit) {
+        Lose(tr("o servidor deixou mais de %1 KiB de respostas sem ler").arg(kUnsentLimit / 1024));
+        return;
+    }
+    if (data) emit DataAvailable();
 }
 
 void NetworkLink::OnLost()
@@ -263,8 +281,15 @@ void NetworkLink::OnLost()
     // The bytes that came before the end are still the line's.
     if (socket_.bytesAvailable() > 0 && TakeIncoming()) emit DataAvailable();
     if (socket_.state() == QAbstractSocket::ConnectedState) return;  // an error that left the connection up
+    Lose(socket_.errorString());
+}
+
+void NetworkLink::Lose(const QString& reason)
+{
+    if (failed_) return;
     failed_ = true;
-    emit Note(QStringLiteral("connection to %1 lost: %2").arg(QString::fromStdString(address_.Text()), socket_.errorString()));
+    socket_.abort();
+    emit Note(tr("a conexão com %1 caiu: %2").arg(QString::fromStdString(address_.Text()), reason));
     emit Failed(false);
 }
 

@@ -20,6 +20,13 @@
 class NetworkLink final : public ByteLink {
     Q_OBJECT
 public:
+    // A line's setting-up is a few hundred bytes each way: past this much
+    // from the server before it is settled, the server is flooding.
+    static constexpr std::size_t kNegotiationLimit = 64 * 1024;
+    // Answers a server leaves unread pile up in the socket's buffer; past
+    // this much the connection is given up.
+    static constexpr qint64 kUnsentLimit = 1024 * 1024;
+
     struct Timeouts {
         int connectMs = 3000;      // the connection, host name look-up aside
         int negotiationMs = 3000;  // a serial server's answers to the settings
@@ -63,6 +70,8 @@ private:
     void AcknowledgeNow();
     void OnReadyRead();
     void OnLost();
+    // The connection ends as lost, with why, once.
+    void Lose(const QString& reason);
     // The open under way ends badly: OpenFailed.
     void FailOpen(LinkOpenFailure failure);
     void ArmStep(int timeoutMs);
@@ -73,6 +82,7 @@ private:
     Timeouts timeouts_;
     std::unique_ptr<Rfc2217Client> telnet_;  // rfc2217:// only
     QByteArray readable_;
+    std::size_t negotiated_ = 0;  // bytes received while setting the line up
     std::optional<LinkOpenFailure> failure_;
     Step step_ = Step::Idle;
     qint32 baud_ = 0;

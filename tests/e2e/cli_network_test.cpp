@@ -1,17 +1,23 @@
 // quorvel-cli over the network links, against small serial servers of the
 // test's own on 127.0.0.1: the line's bytes both ways (0xFF among them)
 // through a Telnet serial server and a raw converter, what a server that
-// refuses or says nothing is told, and the addresses --port refuses; and
+// refuses, says nothing, closes at once or floods is told, a server that
+// repeats itself in the trace, and the addresses --port refuses; and
 // quorvel-panel serving its panel over raw TCP itself (--listen), alone or
-// beside its pseudo-terminal, with what it says of its arguments.
+// beside its pseudo-terminal, reached too by the COM number the window's
+// settings give it, with what it says of its arguments.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +61,7 @@ private slots:
     void aServerThatRefusesOrSaysNothingIsNamed_data();
     void aServerThatRefusesOrSaysNothingIsNamed();
     void nothingListeningFailsAtOnceAndASilentHostWithinTheTimeOut();
+    void aServerThatRepeatsItselfIsTracedOnceWithACount();
     void anAnswerTheServerSplitsIsNotHeldUp();
     void malformedAddressesAreUsageErrors_data();
     void malformedAddressesAreUsageErrors();
@@ -108,7 +115,27 @@ void CliNetworkTest::aServerThatRefusesOrSaysNothingIsNamed_data()
                                        << QStringLiteral("refused the baud rate 9600 bit/s (it set 115200)");
     QTest::newRow("no answer") << FakeSerialServer::Mode::Silent
                                << QStringLiteral("did not answer the COM-PORT-OPTION (RFC 2217) within 3 s");
+    QTest::newRow("setting unanswered") << FakeSerialServer::Mode::SilentSettings
+                                        << QStringLiteral("did not answer the baud rate 9600 bit/s within 3 s");
+    QTest::newRow("closed at once") << FakeSerialServer::Mode::CloseAtOnce
+                                    << QStringLiteral("closed the connection before the panel answered; another "
+                                                      "client may be using the port");
+    const QString flooded = QStringLiteral("sent more than 64 KiB without finishing the line's setup");
+    QTest::newRow("data flood") << FakeSerialServer::Mode::FloodData << flooded;
+    QTest::newRow("command flood") << FakeSerialServer::Mode::FloodCommands << flooded;
 }
+
+namespace {
+
+// The process's peak resident size so far, in KiB.
+long PeakKiB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
 
 void CliNetworkTest::aServerThatRefusesOrSaysNothingIsNamed()
 {
@@ -119,9 +146,33 @@ void CliNetworkTest::aServerThatRefusesOrSaysNothingIsNamed()
     const QString address = server.Start();
     QElapsedTimer elapsed;
     elapsed.start();
+    const long peakBefore = PeakKiB();
     QCOMPARE(bench.Run({"identify", "--speed", "9600", "--port", address}), kPortError);
     QVERIFY2(bench.err.contains(QStringLiteral("the server at %1 ").arg(address) + message), qPrintable(bench.err));
+    // Only a refused baud rate is the speed's business.
+    if (mode != FakeSerialServer::Mode::RefuseBaud) QVERIFY2(!bench.err.contains("--speed"), qPrintable(bench.err));
     QVERIFY(elapsed.elapsed() < 6000);
+    // A flood is given up long before it could fill memory.
+    const long grew = PeakKiB() - peakBefore;
+    QVERIFY2(grew < 32 * 1024, qPrintable(QStringLiteral("the peak grew by %1 KiB").arg(grew)));
+    server.Stop();
+    QVERIFY(server.Flooded() < FakeSerialServer::kFloodCap);
+}
+
+void CliNetworkTest::aServerThatRepeatsItselfIsTracedOnceWithACount()
+{
+    // The server switches the option off and on again thousands of times
+    // once the line is set, then relays the panel as any other.
+    FakeSerialServer server(FakeSerialServer::Mode::FlipOption);
+    const QString address = server.Start();
+    CliBench bench;
+    const QString trace = bench.Path("trace.txt");
+    QCOMPARE(bench.Run({"identify", "--trace", trace, "--port", address}), kDone);
+    const QString text = QString::fromUtf8(ReadAll(trace));
+    QCOMPARE(text.count("the server turned the COM-PORT-OPTION off"), 1);
+    QVERIFY2(text.contains(QStringLiteral("the note above came %1 times in a row").arg(FakeSerialServer::kFlips)),
+             qPrintable(text.left(2000)));
+    QVERIFY2(text.size() < 4096, qPrintable(QString::number(text.size())));
 }
 
 void CliNetworkTest::nothingListeningFailsAtOnceAndASilentHostWithinTheTimeOut()
@@ -237,6 +288,32 @@ void CliNetworkTest::theSoftwarePanelListensOnTcp()
     QVERIFY2(bench.out.contains("Serial:  3141592\n"), qPrintable(bench.out + bench.err));
     // The line is free again for the next client.
     QCOMPARE(bench.Run({"identify", "--port", "socket://" + address}), kDone);
+
+    // A COM number the window gave this address means it on the command
+    // line too: the program reads the window's settings.
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath("quorvel"));
+    WriteAll(config.filePath("quorvel/quorvel.conf"), ("[networkPorts]\nCOM21=socket://" + address + "\n").toUtf8());
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(QUORVEL_CLI_PATH), {"--lang", "en", "identify", "--port", "COM21"});
+    QVERIFY(cli.waitForFinished(10000));
+    const QString told = QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError());
+    QCOMPARE(cli.exitCode(), kDone);
+    QVERIFY2(told.contains("Serial:  3141592\n"), qPrintable(told));
+
+    // While one client holds the line (accepted first: the queue keeps its
+    // order), the next is closed at once: told as the server's doing, not
+    // the cable's.
+    QTcpSocket holder;
+    const QStringList hostPort = address.split(':');
+    holder.connectToHost(hostPort[0], hostPort[1].toUShort());
+    QVERIFY(holder.waitForConnected(3000));
+    QCOMPARE(bench.Run({"identify", "--port", "socket://" + address}), kPortError);
+    QVERIFY2(bench.err.contains("the server at socket://" + address + " closed the connection"), qPrintable(bench.err));
+    holder.abort();
 
     panel.terminate();
     QVERIFY(panel.waitForFinished(5000));

@@ -29,7 +29,16 @@ public:
         RefuseOption,  // DONT COM-PORT-OPTION
         RefuseBaud,    // every baud rate answered with 115200
         Silent,        // accepts, then says nothing
+        SilentSettings,  // agrees to the COM-PORT-OPTION, then answers no setting
+        FloodData,     // agrees to the option, then sends line data without end
+        FloodCommands, // sends option commands without end and reads nothing
+        FlipOption,    // a serial server that, once the line is set, switches the
+                       // option off and on again kFlips times before relaying
+        CloseAtOnce,   // a raw converter that closes each connection it accepts
     };
+    // What a flooding server sends at most, and how often FlipOption flips.
+    static constexpr qint64 kFloodCap = 32 * 1024 * 1024;
+    static constexpr int kFlips = 5000;
 
     FakeSerialServer(Mode mode, VirtualPanel::Options options = {}) : mode_(mode), panel_(options) {}
     ~FakeSerialServer() { Stop(); }
@@ -49,7 +58,7 @@ public:
             server_->listen(QHostAddress::LocalHost, 0);
             port = server_->serverPort();
         }, Qt::BlockingQueuedConnection);
-        const char* scheme = Raw() ? "socket" : "rfc2217";
+        const char* scheme = Raw() || mode_ == Mode::CloseAtOnce ? "socket" : "rfc2217";
         return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(scheme)).arg(port);
     }
 
@@ -66,6 +75,8 @@ public:
     }
 
     VirtualPanel& Panel() { return panel_; }
+    // The bytes a flooding server sent; read once stopped.
+    qint64 Flooded() const { return flooded_; }
     // The baud rates the client asked for, in order.
     const std::vector<std::uint32_t>& BaudRatesAsked() const { return baudRates_; }
 
@@ -76,6 +87,18 @@ private:
     {
         QTcpSocket* socket = server_->nextPendingConnection();
         parse_ = Parse::Data;
+        if (mode_ == Mode::CloseAtOnce) {
+            socket->close();
+            socket->deleteLater();
+            return;
+        }
+        if (mode_ == Mode::FloodCommands) {
+            // WILL of an option no client knows: each one asks for a DONT.
+            QByteArray commands;
+            for (int i = 0; i < 4096; ++i) commands.append("\xFF\xFB\x63", 3);
+            Flood(*socket, commands);
+            return;
+        }
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Receive(*socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -83,7 +106,7 @@ private:
     void Receive(QTcpSocket& socket)
     {
         const QByteArray bytes = socket.readAll();
-        if (mode_ == Mode::Silent) return;
+        if (mode_ == Mode::Silent || flooding_) return;
         std::vector<std::uint8_t> line;
         QByteArray answer;
         for (const char c : bytes) {
@@ -142,6 +165,24 @@ private:
             QTimer::singleShot(2, &socket, [&socket, rest] { socket.write(rest); });
         }
         if (!answer.isEmpty()) socket.write(answer);
+        if (mode_ == Mode::FloodData && !flooding_) Flood(socket, QByteArray(64 * 1024, '\x55'));
+    }
+
+    // Sends chunk again and again while the client reads, up to kFloodCap.
+    void Flood(QTcpSocket& socket, const QByteArray& chunk)
+    {
+        flooding_ = true;
+        auto* timer = new QTimer(&socket);
+        QObject::connect(timer, &QTimer::timeout, &socket, [this, &socket, timer, chunk] {
+            if (socket.state() != QAbstractSocket::ConnectedState || flooded_ >= kFloodCap) {
+                timer->stop();
+                return;
+            }
+            if (socket.bytesToWrite() > 4 * chunk.size()) return;
+            socket.write(chunk);
+            flooded_ += chunk.size();
+        });
+        timer->start(0);
     }
 
     bool Raw() const { return mode_ == Mode::Raw || mode_ == Mode::RawSplit; }
@@ -160,6 +201,7 @@ private:
     void Set(QByteArray& answer)
     {
         if (sub_.size() < 2 || sub_[0] != 44 || sub_[1] == 5) return;  // SET-CONTROL: no answer, as ser2net on a pty
+        if (mode_ == Mode::SilentSettings) return;
         std::vector<std::uint8_t> value(sub_.begin() + 2, sub_.end());
         if (sub_[1] == 1 && value.size() == 4) {
             baudRates_.push_back(std::uint32_t{value[0]} << 24 | std::uint32_t{value[1]} << 16 | value[2] << 8 | value[3]);
@@ -168,6 +210,9 @@ private:
         answer.append(QByteArray("\xFF\xFA\x2C", 3)).append(char(sub_[1] + 100));
         Escape(value, answer);
         answer.append(QByteArray("\xFF\xF0", 2));
+        if (mode_ == Mode::FlipOption && sub_[1] == 4) {
+            for (int i = 0; i < kFlips; ++i) answer.append("\xFF\xFE\x2C\xFF\xFD\x2C", 6);  // DONT, DO
+        }
     }
 
     // The line's bytes with 0xFF doubled, and in a longer piece a NOP and a
@@ -190,4 +235,6 @@ private:
     std::uint8_t verb_ = 0;
     std::vector<std::uint8_t> sub_;
     std::vector<std::uint32_t> baudRates_;
+    bool flooding_ = false;
+    qint64 flooded_ = 0;
 };

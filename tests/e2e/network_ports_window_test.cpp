@@ -1,20 +1,26 @@
 // "Portas de rede": a network address given a COM number is listed in
-// "Numero porta" with its address as tooltip and opens like any other port;
-// a number a device holds, and an address out of shape, are refused. Opening
-// one never holds the window while it connects.
+// "Numero porta", marked, with its address as tooltip, and opens like any
+// other port; a number a device holds, and an address out of shape, are
+// refused; the first free number is proposed. Opening one never holds the
+// window while it connects, and its connection dropping is told once, as
+// such.
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "fake_serial_server.h"
+#include "jobs/panel_job.h"
 #include "support/tool_harness.h"
+#include "ui/library/form_biblioteca.h"
 #include "ui/main/form_portas_rede.h"
 
 class NetworkPortsWindowTest : public QObject {
@@ -22,6 +28,7 @@ class NetworkPortsWindowTest : public QObject {
 private slots:
     void aNetworkPortIsAddedOpenedAndRemoved();
     void aServerThatNeverAnswersHoldsNothingAndFailsWithinTheTimeOut();
+    void aConnectionDroppedDuringASaveIsToldOnceAsSuch();
 };
 
 namespace {
@@ -40,6 +47,7 @@ void AddNetworkPort(ToolHarness& tool, int number, const QString& address)
 void NetworkPortsWindowTest::aNetworkPortIsAddedOpenedAndRemoved()
 {
     ToolHarness tool;
+    tool.AddPanel(1);
     const QString device = tool.AddPanel(3).DevicePath();
     FakeSerialServer server(FakeSerialServer::Mode::Rfc2217);
     const QString address = server.Start();
@@ -55,6 +63,11 @@ void NetworkPortsWindowTest::aNetworkPortIsAddedOpenedAndRemoved()
     auto* grid = window.findChild<QTableWidget*>("GridPortasRede");
     QVERIFY(number && edit && add && grid && window.findChild<QPushButton*>("BtnRemoverPortaRede") &&
             window.findChild<QPushButton*>("BtnFecharPortasRede"));
+    // The first number no device has is proposed.
+    QCOMPARE(number->value(), 2);
+    auto* help = window.findChild<QLabel*>("LabelAjudaPortasRede");
+    QVERIFY(help && help->text().contains("rfc2217://") && help->text().contains("socket://") &&
+            help->text().contains("ser2net"));
 
     const struct {
         int number;
@@ -86,14 +99,29 @@ void NetworkPortsWindowTest::aNetworkPortIsAddedOpenedAndRemoved()
     QCOMPARE(remembered.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(remembered.at(20).Text()), address);
 
+    QCOMPARE(number->value(), 2);
     QAction* entry = tool.Action("COM20");
     QVERIFY(entry);
     QCOMPARE(entry->toolTip(), address);
+    // Marked as a network port; a local one keeps its plain name.
+    QCOMPARE(entry->text(), QStringLiteral("COM20 (rede)"));
+    QCOMPARE(tool.Action("COM3")->text(), QStringLiteral("COM3"));
     QVERIFY(tool.Window().SelectPort(20));
     QVERIFY(tool.OpenPort());
     QVERIFY(QTest::qWaitFor([&tool] { return tool.Session().IsEquipmentConnected(); }, 3000));
     QCOMPARE(tool.StatusPanel(2), QStringLiteral("Porta: COM20"));
-    tool.Window().CloseSerialPort();
+
+    // The connection drops: one box, naming it, and the port closed.
+    server.Stop();
+    QVERIFY(QTest::qWaitFor([&tool] { return !tool.dialogs.Boxes().empty(); }, 3000));
+    DrainEvents();
+    QCOMPARE(tool.dialogs.Boxes().size(), std::size_t{1});
+    QCOMPARE(tool.dialogs.Boxes().back().text,
+             QStringLiteral("A conexão de rede da porta COM20 (%1) caiu. Confira a rede e o servidor serial, e abra a "
+                            "porta de novo.")
+                 .arg(address));
+    QVERIFY(!tool.Session().IsPortOpen());
+    tool.dialogs.Clear();
 
     grid->selectRow(0);
     window.findChild<QPushButton*>("BtnRemoverPortaRede")->click();
@@ -152,6 +180,38 @@ void NetworkPortsWindowTest::aServerThatNeverAnswersHoldsNothingAndFailsWithinTh
     QVERIFY(tool.dialogs.Boxes().empty());
     QCOMPARE(tool.StatusPanel(2), QString());
     QVERIFY(tool.Action("MenuSerialAbrir")->isEnabled());
+}
+
+void NetworkPortsWindowTest::aConnectionDroppedDuringASaveIsToldOnceAsSuch()
+{
+    // The library window reads the panel while the connection drops: the
+    // main window names the lost connection, and nothing blames the panel.
+    QTemporaryDir dir;
+    FakeSerialServer server(FakeSerialServer::Mode::Rfc2217);
+    const QString address = server.Start();
+    ToolHarness tool;
+    tool.Start({.library = dir.filePath("library.sqlite")});
+    AddNetworkPort(tool, 20, address);
+    QVERIFY(tool.Window().SelectPort(20));
+    QVERIFY(tool.OpenPort());
+    QVERIFY(QTest::qWaitFor([&tool] { return tool.Session().IsEquipmentConnected(); }, 3000));
+    tool.StopPollingTimer();
+
+    tool.Trigger("Biblioteca1");
+    TFormBiblioteca& window = tool.App().LibraryWindow();
+    auto* job = window.findChild<PanelJob*>();
+    QVERIFY(job);
+    QObject::connect(job, &PanelJob::Progress, &window, [&server](PanelJob::Stage stage, int done) {
+        if (stage == PanelJob::Stage::ReadingBlocks && done == 3) server.Stop();
+    });
+    window.findChild<QPushButton*>("BtnSalvarCentral")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.JobRunning(), 5000);
+    DrainEvents();
+    QCOMPARE(tool.dialogs.Texts(),
+             QStringList{QStringLiteral("A conexão de rede da porta COM20 (%1) caiu. Confira a rede e o servidor serial, e "
+                                        "abra a porta de novo.")
+                             .arg(address)});
+    QVERIFY(!tool.Session().IsPortOpen());
 }
 
 QTEST_MAIN(NetworkPortsWindowTest)

@@ -30,17 +30,28 @@ void PutSetting(std::vector<std::uint8_t>& out, std::uint8_t command, const std:
 
 }  // namespace
 
-const char* SettingName(Rfc2217Client::Setting setting)
+namespace {
+
+// What the server says it set on its own, in the trace's language.
+std::string NowSetNote(Rfc2217Client::Setting setting, std::uint32_t value)
 {
+    using Setting = Rfc2217Client::Setting;
+    const std::string text = std::to_string(value);
     switch (setting) {
-    case Rfc2217Client::Setting::ComPortOption: return "COM-PORT-OPTION";
-    case Rfc2217Client::Setting::BaudRate: return "baud rate";
-    case Rfc2217Client::Setting::DataSize: return "data size";
-    case Rfc2217Client::Setting::Parity: return "parity";
-    case Rfc2217Client::Setting::StopSize: return "stop size";
+    case Setting::BaudRate:
+        return TextArgs(CoreText("NetworkPort", "o servidor agora informa a velocidade de %1 bit/s"), {text});
+    case Setting::DataSize:
+        return TextArgs(CoreText("NetworkPort", "o servidor agora informa o tamanho de dados %1"), {text});
+    case Setting::Parity:
+        return TextArgs(CoreText("NetworkPort", "o servidor agora informa a paridade %1"), {text});
+    case Setting::StopSize:
+        return TextArgs(CoreText("NetworkPort", "o servidor agora informa o tamanho de parada %1"), {text});
+    case Setting::ComPortOption: break;
     }
-    return "setting";
+    return {};
 }
+
+}  // namespace
 
 Rfc2217Client::Rfc2217Client(std::uint32_t baud) : baud_(baud) {}
 
@@ -103,11 +114,13 @@ bool Rfc2217Client::ReceiveByte(std::uint8_t byte, std::vector<std::uint8_t>& da
         if (byte == kIac) {
             parse_ = Parse::Iac;
         } else {
+            OnLineData();
             data.push_back(byte);
         }
         return false;
     case Parse::Iac:
         if (byte == kIac) {
+            OnLineData();
             data.push_back(kIac);
             parse_ = Parse::Data;
         } else if (byte >= kWill && byte <= kDont) {
@@ -248,7 +261,9 @@ void Rfc2217Client::OnSubnegotiation()
     case kServerOffset + kSetControl:
         if (!controlAnswered_ && size == 1) {
             controlAnswered_ = true;
-            notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor respondeu à configuração de controle de fluxo com %1"), {std::to_string(value[0])}));
+            notes_.push_back(controlUnansweredNoted_
+                                 ? TextArgs(CoreText("NetworkPort", "o servidor respondeu à configuração de controle de fluxo com %1, depois dos dados da linha"), {std::to_string(value[0])})
+                                 : TextArgs(CoreText("NetworkPort", "o servidor respondeu à configuração de controle de fluxo com %1"), {std::to_string(value[0])}));
         }
         break;
     default:
@@ -262,7 +277,7 @@ void Rfc2217Client::OnSettingAnswer(Setting setting, std::uint32_t answered)
     // server says on its own later (another client's change) is noted.
     if (state_ != State::AwaitingSettings || answered_[Index(setting)]) {
         if (state_ == State::Ready && answered != Asked(setting)) {
-            notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor agora informa %1 %2"), {SettingName(setting), std::to_string(answered)}));
+            notes_.push_back(NowSetNote(setting, answered));
         }
         return;
     }
@@ -274,9 +289,15 @@ void Rfc2217Client::OnSettingAnswer(Setting setting, std::uint32_t answered)
     if (Awaited()) return;
     state_ = State::Ready;
     notes_.push_back(TextArgs(CoreText("NetworkPort", "o servidor configurou %1 bit/s, 8 bits de dados, sem paridade, 1 bit de parada"), {std::to_string(baud_)}));
-    if (!controlAnswered_) {
-        notes_.push_back(CoreText("NetworkPort", "o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela"));
-    }
+    // The flow control's answer may still be on its way (in the next piece
+    // of the stream): whether it came is told when line data comes first.
+}
+
+void Rfc2217Client::OnLineData()
+{
+    if (state_ != State::Ready || controlAnswered_ || controlUnansweredNoted_) return;
+    controlUnansweredNoted_ = true;
+    notes_.push_back(CoreText("NetworkPort", "o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela"));
 }
 
 void Rfc2217Client::Refuse(Setting setting, std::uint32_t asked, std::optional<std::uint32_t> answered)

@@ -78,6 +78,8 @@ public:
     const std::optional<Refusal>& GetRefusal() const { return refusal_; }
     // The first setting still unanswered, while negotiating.
     std::optional<Setting> Awaited() const;
+    // The value this client asks for a setting (0 for the option itself).
+    std::uint32_t Asked(Setting setting) const;
     // What the server agreed to or left unanswered, for the trace: one line each.
     std::vector<std::string> TakeNotes();
 
@@ -94,9 +96,9 @@ private:
     void OnCommand(std::uint8_t verb, std::uint8_t option, std::vector<std::uint8_t>& toSend);
     void OnSubnegotiation();
     void OnSettingAnswer(Setting setting, std::uint32_t answered);
+    void OnLineData();
     void SendSettings(std::vector<std::uint8_t>& toSend);
     void Refuse(Setting setting, std::uint32_t asked, std::optional<std::uint32_t> answered);
-    std::uint32_t Asked(Setting setting) const;
     static bool Supported(std::uint8_t option);
 
     std::uint32_t baud_;
@@ -104,6 +106,9 @@ private:
     std::optional<Refusal> refusal_;
     std::array<bool, 5> answered_{};  // by Setting
     bool controlAnswered_ = false;
+    // Said once line data came with the flow control still unanswered: a
+    // server answers in order, so by then no answer is coming.
+    bool controlUnansweredNoted_ = false;
     std::array<OptionState, 256> ours_{};    // options this side performs (WILL/WONT)
     std::array<OptionState, 256> theirs_{};  // options the server performs (DO/DONT)
 
@@ -117,5 +122,3 @@ private:
     std::vector<std::string> notes_;
 };
 
-// "COM-PORT-OPTION", "baud rate", "data size", "parity", "stop size".
-const char* SettingName(Rfc2217Client::Setting setting);

@@ -22,8 +22,11 @@ QString JobFailureText(const JobOutcome& outcome, const QString& nothingKept)
                 "JobFailureText", "A central não respondeu à identificação; verifique o cabo e a alimentação.");
         }
         break;
-    case JobOutcome::End::NoAnswer:
-    case JobOutcome::End::PortLost: break;
+    case JobOutcome::End::PortLost:
+        // The main window says once why the port closed; the panel is not
+        // to blame, and a second box would hide the first.
+        return {};
+    case JobOutcome::End::NoAnswer: break;
     }
     if (outcome.slot > 0) {
         return QCoreApplication::translate("JobFailureText", "A central não respondeu à leitura do sensor RF %1; %2")

@@ -7,6 +7,7 @@
 
 struct JobOutcome;
 
-// Empty when there is nothing to tell (done, or cancelled by the
-// installer); nothingKept ends the sentence ("nada foi guardado.").
+// Empty when there is nothing to tell (done, cancelled by the installer,
+// or the port lost: the main window tells that, once); nothingKept ends
+// the sentence ("nada foi guardado.").
 QString JobFailureText(const JobOutcome& outcome, const QString& nothingKept);

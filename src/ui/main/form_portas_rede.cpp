@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "ports/port_catalogue.h"
 #include "ui/common/dialogs.h"
@@ -57,6 +58,14 @@ TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, Q
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid_);
 
+    auto* help = new QLabel(tr("rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: "
+                               "accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a "
+                               "linha configurada nele (accepter: tcp,4001)."),
+                            this);
+    help->setObjectName(QStringLiteral("LabelAjudaPortasRede"));
+    help->setWordWrap(true);
+    layout->addWidget(help);
+
     auto* row = new QHBoxLayout;
     auto* numberLabel = new QLabel(QStringLiteral("COM"), this);
     numberLabel->setObjectName(QStringLiteral("LabelNumeroPortaRede"));
@@ -90,6 +99,15 @@ void TFormPortasRede::ShowPorts(std::map<int, NetworkAddress> ports)
 {
     ports_ = std::move(ports);
     Fill();
+    ProposeFreeNumber();
+}
+
+void TFormPortasRede::ProposeFreeNumber()
+{
+    std::vector<int> taken;
+    for (const PortEntry& entry : catalogue_.Scan()) taken.push_back(entry.number);
+    for (const auto& [number, address] : ports_) taken.push_back(number);
+    if (const int free = LowestFreeComNumber(taken); free != 0) number_->setValue(free);
 }
 
 void TFormPortasRede::Fill()
@@ -132,6 +150,7 @@ void TFormPortasRede::AddClicked()
     address_->clear();
     Fill();
     emit PortsChanged(ports_);
+    ProposeFreeNumber();
 }
 
 void TFormPortasRede::RemoveClicked()

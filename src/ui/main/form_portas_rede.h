@@ -32,6 +32,8 @@ private:
     void AddClicked();
     void RemoveClicked();
     void Fill();
+    // The lowest number neither a device nor a network port has.
+    void ProposeFreeNumber();
 
     const PortCatalogue& catalogue_;
     Dialogs& dialogs_;

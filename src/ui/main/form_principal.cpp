@@ -13,6 +13,7 @@
 
 #include "core/panel/device_identity.h"
 #include "core/tool_version.h"
+#include "ports/port_catalogue.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
 #include "ui/common/dialogs.h"
@@ -226,6 +227,16 @@ void TFormPrincipal::ApdComPortPortOpen()
 
 void TFormPrincipal::OnPortFailure(bool writing)
 {
+    // A network port fails when its connection drops: said as such, since
+    // neither the panel nor a port on this PC is to blame.
+    const int number = services_.session.ComNumber();
+    if (const std::optional<NetworkAddress> address = services_.ports.NetworkPort(number)) {
+        FailPort(tr("A conexão de rede da porta COM%1 (%2) caiu. Confira a rede e o servidor serial, e abra a porta "
+                    "de novo.")
+                     .arg(number)
+                     .arg(QString::fromStdString(address->Text())));
+        return;
+    }
     FailPort(writing ? messages::PortWriteError() : messages::PortReadError());
 }
 

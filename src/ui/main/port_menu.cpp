@@ -70,7 +70,8 @@ void PortMenu::Rebuild()
     bool matched = false;
     for (const PortEntry& entry : ports) {
         const QString name = QStringLiteral("COM%1").arg(entry.number);
-        auto* action = new QAction(name, portNumbers_);
+        // A network port is marked, so it is not taken for a cable on this PC.
+        auto* action = new QAction(entry.network ? tr("%1 (rede)").arg(name) : name, portNumbers_);
         action->setObjectName(name);
         action->setCheckable(true);
         action->setData(entry.number);

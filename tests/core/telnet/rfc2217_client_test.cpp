@@ -57,7 +57,7 @@ TEST(Rfc2217Client, OpensWithTheOptionAndBinaryModeThenAsksTheFourSettingsAndFlo
     EXPECT_EQ(client.Awaited(), Setting::BaudRate);
 }
 
-TEST(Rfc2217Client, IsReadyOnceTheFourAreAnsweredAsAskedWhateverTheServersPiecesAndFlowControlIsANote)
+TEST(Rfc2217Client, IsReadyOnceTheFourAreAnsweredAsAskedWhateverTheServersPieces)
 {
     // One byte at a time splits every IAC from what follows it.
     for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
@@ -68,11 +68,55 @@ TEST(Rfc2217Client, IsReadyOnceTheFourAreAnsweredAsAskedWhateverTheServersPieces
         EXPECT_EQ(client.GetState(), State::Ready);
         EXPECT_FALSE(client.Awaited());
         EXPECT_TRUE(fed.data.empty());
-        const std::vector<std::string> notes = client.TakeNotes();
-        ASSERT_EQ(notes.size(), 2u);
-        EXPECT_EQ(notes[0], "o servidor configurou 9600 bit/s, 8 bits de dados, sem paridade, 1 bit de parada");
-        EXPECT_NE(notes[1].find("não respondeu à configuração de controle de fluxo"), std::string::npos);
+        EXPECT_EQ(client.TakeNotes(),
+                  std::vector<std::string>{"o servidor configurou 9600 bit/s, 8 bits de dados, sem paridade, 1 bit de parada"});
     }
+}
+
+TEST(Rfc2217Client, TheFlowControlsAnswerIsNotedOnlyAsItCame)
+{
+    // The answer may come in the stream's next piece, after the line is
+    // ready: "not answered" is said only once line data came before it.
+    const Bytes controlAnswer{0xFF, 0xFA, 44, 105, 1, 0xFF, 0xF0};
+    const std::string answered = "o servidor respondeu à configuração de controle de fluxo com 1";
+    const std::string unanswered = "o servidor não respondeu à configuração de controle de fluxo; seguindo sem ela";
+    struct Case {
+        const char* name;
+        std::vector<Bytes> pieces;  // after the four answers, each fed apart
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"answered in the next piece", {controlAnswer, {0x10}}, {answered}},
+        {"never answered", {{0x10}, {0x11}}, {unanswered}},
+        {"answered after line data",
+         {{0x10}, controlAnswer},
+         {unanswered, "o servidor respondeu à configuração de controle de fluxo com 1, depois dos dados da linha"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rfc2217Client client(9600);
+        client.Start();
+        Feed(client, kAllAnswers);
+        client.TakeNotes();
+        for (const Bytes& piece : c.pieces) Feed(client, piece);
+        EXPECT_EQ(client.TakeNotes(), c.notes);
+    }
+}
+
+TEST(Rfc2217Client, ASettingTheServerChangesLaterIsNotedInTheTracesLanguageAndWhatWasAskedIsKnown)
+{
+    Rfc2217Client client(19200);
+    client.Start();
+    Feed(client, Join({kDoComPort, {0xFF, 0xFA, 44, 101, 0x00, 0x00, 0x4B, 0x00, 0xFF, 0xF0}, kDataSizeAnswer,
+                       kParityAnswer, kStopSizeAnswer}));
+    ASSERT_EQ(client.GetState(), State::Ready);
+    client.TakeNotes();
+    Feed(client, Join({kBaud9600Answer, {0xFF, 0xFA, 44, 102, 7, 0xFF, 0xF0}}));
+    EXPECT_EQ(client.TakeNotes(), (std::vector<std::string>{"o servidor agora informa a velocidade de 9600 bit/s",
+                                                            "o servidor agora informa o tamanho de dados 7"}));
+    EXPECT_EQ(client.Asked(Setting::BaudRate), 19200u);
+    EXPECT_EQ(client.Asked(Setting::DataSize), 8u);
+    EXPECT_EQ(client.Asked(Setting::StopSize), 1u);
 }
 
 TEST(Rfc2217Client, ARefusedOptionOrSettingNamesWhatWasRefusedAndWhatTheServerSet)
