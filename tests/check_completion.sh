@@ -46,8 +46,9 @@ expect "quorvel-cli " "$(tr ' ' '\n' <<<"$commands" | sort | xargs)"
 expect "quorvel-cli --port COM9 library " "edit export import list show"
 expect "quorvel-cli --speed 1" "115200 19200"
 expect "quorvel-cli identify --lang " "en es pt_BR"
-# The page names are the ones the tool itself lists for a page it lacks.
-pages=$({ "$cli" --lang en status --page none --port 1 2>&1 || true; } | sed -n 's/.*choose one of //p' | tr -d ',' | tr ' ' '\n' | sort | xargs)
+# The page names are the ones the tool itself lists for a page it lacks,
+# in Portuguese: those every language's tool accepts.
+pages=$({ "$cli" --lang pt_BR status --page none --port 1 2>&1 || true; } | sed -n 's/.*escolha uma de //p' | tr -d ',' | tr ' ' '\n' | sort | xargs)
 [ -n "$pages" ] || fail "quorvel-cli status --page none lists no page"
 expect "quorvel-cli status --page " "$pages"
 [[ " ${offers[quorvel-cli identify --port ]} " == *" COM9 "* ]] ||

@@ -333,10 +333,12 @@ int RunStandalonePanel(int argc, char** argv, const char* version)
         if (host && ((ready > 0 && (fds[0].revents & (POLLIN | POLLOUT)) != 0) || ptyPending)) {
             if (host->Pump() > 0) speaker = Link::Terminal;
         }
-        if (tcp && ready > 0 && (fds[3].revents & POLLIN) != 0) tcp->Accept();
+        // The client that left is let go before the next is accepted: a
+        // script's next command connects as soon as the last one closed.
         if (tcp && ready > 0 && fds[4].fd >= 0 && fds[4].revents != 0) {
             if (tcp->Pump() > 0) speaker = Link::Network;
         }
+        if (tcp && ready > 0 && (fds[3].revents & POLLIN) != 0) tcp->Accept();
         const auto now = Clock::now();
         if (now >= nextTick) {
             // One tick of the panel, whichever links serve it.

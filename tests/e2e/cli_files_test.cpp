@@ -191,7 +191,7 @@ void CliFilesTest::specialFilesAreRefusedAtOnce_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("restore from a FIFO") << "restore" << "fifo" << "it is a FIFO, not a regular file";
     QTest::newRow("diff of a FIFO") << "diff" << "fifo" << "it is a FIFO, not a regular file";
-    QTest::newRow("flash of a FIFO") << "flash" << "fifo" << "Erro ao tentar abrir o arquivo.";
+    QTest::newRow("flash of a FIFO") << "flash" << "fifo" << "Error opening the file.";
     QTest::newRow("log of a FIFO") << "log" << "fifo" << "cannot read";
     QTest::newRow("log of a device") << "log" << "/dev/zero" << "it is a character device";
     QTest::newRow("restore from a device") << "restore" << "/dev/zero" << "it is a character device";
@@ -238,8 +238,10 @@ void CliFilesTest::ctrlCMidBackupStopsBeforeTheNextBlock()
     QVERIFY2(bench.out.contains("\"snapshots\": 0"), qPrintable(bench.out));
 }
 
-// Ctrl-C as the last block is asked for: the panel is read, so the file and
-// its snapshot are finished whole, and the exit says the run was cut.
+// Ctrl-C once the panel is read (here as the file and its snapshot are
+// done and the result is printed): nothing is cut short, and the exit says
+// the run was interrupted. Pressed while the last block is still asked for,
+// the reading stops and the file is left as it was.
 void CliFilesTest::ctrlCOnceThePanelIsReadFinishesTheBackup()
 {
     CliBench bench;
@@ -247,21 +249,33 @@ void CliFilesTest::ctrlCOnceThePanelIsReadFinishesTheBackup()
     const QString whole = bench.Path("whole.json");
     QCOMPARE(bench.Run({"backup", "--port", "COM3", whole, "--no-library"}), kDone);
     const std::size_t blocks = panel.CommandCount(kReadBlock);
-    // The count is taken after the observer.
-    panel.SetFrameObserver([&panel, blocks](VirtualPanel::Direction direction, const std::vector<uint8_t>& frame) {
-        if (direction == VirtualPanel::Direction::FromTool && frame.size() > 2 && frame[2] == kReadBlock &&
-            panel.CommandCount(kReadBlock) == 2 * blocks - 1) {
-            std::raise(SIGINT);
-        }
-    });
+
+    bench.onOutput = [](const QString& piece) {
+        if (piece.contains("Saved")) std::raise(SIGINT);
+    };
     const QString file = bench.Path("cut.json");
     QCOMPARE(bench.Run({"backup", "--port", "COM3", file}), kPanelFailed);
-    panel.SetFrameObserver(nullptr);
+    bench.onOutput = nullptr;
     QCOMPARE(panel.CommandCount(kReadBlock), 2 * blocks);
     QVERIFY2(bench.err.contains("cancelled (Ctrl-C) with the panel already read: " + file + " was written whole"),
              qPrintable(bench.err));
     QCOMPARE(ReadAll(file), ReadAll(whole));
     QCOMPARE(QDir(bench.Path("")).entryList({"cut.json*"}, QDir::Files | QDir::Hidden), QStringList{"cut.json"});
+    QCOMPARE(bench.Run({"library", "list", "--json"}), kDone);
+    QVERIFY2(bench.out.contains("\"snapshots\": 1"), qPrintable(bench.out));
+
+    // The count is taken after the observer.
+    panel.SetFrameObserver([&panel, blocks](VirtualPanel::Direction direction, const std::vector<uint8_t>& frame) {
+        if (direction == VirtualPanel::Direction::FromTool && frame.size() > 2 && frame[2] == kReadBlock &&
+            panel.CommandCount(kReadBlock) == 3 * blocks - 1) {
+            std::raise(SIGINT);
+        }
+    });
+    const QString late = bench.Path("late.json");
+    QCOMPARE(bench.Run({"backup", "--port", "COM3", late}), kPanelFailed);
+    panel.SetFrameObserver(nullptr);
+    QVERIFY2(bench.err.contains("cancelled (Ctrl-C)"), qPrintable(bench.err));
+    QCOMPARE(QDir(bench.Path("")).entryList({"late.json*"}, QDir::Files | QDir::Hidden), QStringList{});
     QCOMPARE(bench.Run({"library", "list", "--json"}), kDone);
     QVERIFY2(bench.out.contains("\"snapshots\": 1"), qPrintable(bench.out));
 }

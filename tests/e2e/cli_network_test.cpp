@@ -344,7 +344,8 @@ void CliNetworkTest::flashAndEnrolOverTcpBesideTheTerminal()
     // The panel's sensor transmits on its own a few of its seconds after it
     // starts listening: the enrolment waits in real time, as the window's.
     bench.enrolTickMs = 500;
-    QCOMPARE(bench.Run({"enrol", "--no-library", "--port", port, "--kind", "pir", "--zone", "9"}), kDone);
+    const int enrolled = bench.Run({"enrol", "--no-library", "--port", port, "--kind", "pir", "--zone", "9"});
+    QVERIFY2(enrolled == kDone, qPrintable(bench.out + bench.err));
     QVERIFY2(bench.out.contains("Sensor enrolled"), qPrintable(bench.out + bench.err));
 
     panel.terminate();

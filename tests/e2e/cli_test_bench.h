@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QIODevice>
 #include <QTextStream>
+
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -26,6 +29,27 @@ class FixedClock final : public Clock {
 public:
     QDateTime Now() const override { return now; }
     QDateTime now{QDate(2026, 12, 10), QTime(4, 5, 6, 789)};
+};
+
+
+// Standard output kept as text, each piece also handed to a hook.
+class OutputTap : public QIODevice {
+public:
+    OutputTap(QString& text, std::function<void(const QString&)> hook) : text_(text), hook_(std::move(hook)) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const QString piece = QString::fromUtf8(data, size);
+        text_ += piece;
+        if (hook_) hook_(piece);
+        return size;
+    }
+
+private:
+    QString& text_;
+    std::function<void(const QString&)> hook_;
 };
 
 class CliBench {
@@ -64,7 +88,12 @@ public:
     {
         out.clear();
         err.clear();
+        // Standard output through a device of the test's when it hooks what
+        // the command prints: a moment a panel's frames cannot mark.
+        OutputTap tap(out, onOutput);
+        if (onOutput) tap.open(QIODevice::WriteOnly);
         QTextStream outStream(&out);
+        if (onOutput) outStream.setDevice(&tap);
         QTextStream errStream(&err);
         // The update's second is short, and its stall limit outlasts the
         // panel's own second, which paces its first packet request. The
@@ -76,6 +105,8 @@ public:
 
     QString out;
     QString err;
+    // Called with each piece of standard output as the command flushes it.
+    std::function<void(const QString&)> onOutput;
     // The enrolment's tick: a panel in another process ticks in real
     // seconds, and the enrolment must wait as long as the window does.
     int enrolTickMs = 5;
