@@ -48,7 +48,7 @@ QString BlockPlaceName(std::uint8_t id)
 QString PanelText(const Identification& panel)
 {
     return QCoreApplication::translate("CliOutput", "modelo %1 (%2), versão %3, serial %4")
-        .arg(QString::number(panel.model), QString::fromStdString(ModelDisplayName(panel.model)),
+        .arg(QString::number(panel.model), QString::fromStdString(SpokenModelName(panel.model)),
              QString::fromStdString(SpokenVersionText(panel.version)), QString::number(panel.serial));
 }
 

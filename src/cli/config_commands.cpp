@@ -162,9 +162,9 @@ int RestoreRefused(CliContext& cli, const QString& file, const PanelBackup& save
                                                "%1 foi tirado de uma central do modelo %2 (%3); a central em %4 é do "
                                                "modelo %5 (%6); nada foi gravado")
                                                .arg(PrintableText(file), QString::number(saved.panel.model),
-                                                    QString::fromStdString(ModelDisplayName(saved.panel.model)),
+                                                    QString::fromStdString(SpokenModelName(saved.panel.model)),
                                                     cli.PortName(), QString::number(panel.model),
-                                                    QString::fromStdString(ModelDisplayName(panel.model))));
+                                                    QString::fromStdString(SpokenModelName(panel.model))));
     }
     const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
     return cli.Fail(ExitCode::BadFile,

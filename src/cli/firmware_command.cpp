@@ -224,9 +224,9 @@ int Flash::RefuseModel()
                                             "central.")
                                             .arg(MachineText(kModelMismatchText), PrintableText(path_),
                                                  QString::number(imageModel),
-                                                 QString::fromStdString(ModelDisplayName(imageModel)), cli_.PortName(),
+                                                 QString::fromStdString(SpokenModelName(imageModel)), cli_.PortName(),
                                                  QString::number(panelModel),
-                                                 QString::fromStdString(ModelDisplayName(panelModel))));
+                                                 QString::fromStdString(SpokenModelName(panelModel))));
 }
 
 // The image and the panel were checked and only the identification was

@@ -40,8 +40,8 @@ int RunIdentify(CliContext& cli)
         // One text, so a translation keeps the values in a column of its own.
         out << QCoreApplication::translate("CliInfo", "Modelo: %1 (%2)\nVersão: %3\nSerial: %4\n")
                    .arg(QString::number(panel.model),
-                        PrintableText(QString::fromStdString(ModelDisplayName(panel.model))),
-                        PrintableText(QString::fromStdString(VersionText(panel.version))),
+                        PrintableText(QString::fromStdString(SpokenModelName(panel.model))),
+                        PrintableText(QString::fromStdString(SpokenVersionText(panel.version))),
                         QString::number(panel.serial));
         out.flush();
     }

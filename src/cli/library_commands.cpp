@@ -91,7 +91,7 @@ int List(CliContext& cli)
     // --json); the count in words of the language spoken.
     for (const PanelRecord& panel : *panels.value) {
         out << panel.serial << '\t' << panel.model << '\t'
-            << QString::fromStdString(VersionText(static_cast<std::uint8_t>(panel.version))) << '\t'
+            << QString::fromStdString(SpokenVersionText(static_cast<std::uint8_t>(panel.version))) << '\t'
             << LocalTime(panel.lastSeen) << '\t'
             << QCoreApplication::translate("CliLibrary", "%1 instantâneo(s)").arg(panel.snapshots) << '\t'
             << PrintableText(panel.customer) << '\n';
@@ -151,15 +151,15 @@ int Show(CliContext& cli, const QString& serialText)
                "Serial:      %1\nModelo:      %2 (%3)\nVersão:      %4\nVista:       %5 a %6\nCliente:     %7\n"
                "Endereço:    %8\nObservações: %9\n")
                .arg(QString::number(record.serial), QString::number(record.model),
-                    QString::fromStdString(ModelDisplayName(static_cast<std::uint8_t>(record.model))),
-                    QString::fromStdString(VersionText(static_cast<std::uint8_t>(record.version))),
+                    QString::fromStdString(SpokenModelName(static_cast<std::uint8_t>(record.model))),
+                    QString::fromStdString(SpokenVersionText(static_cast<std::uint8_t>(record.version))),
                     LocalTime(record.firstSeen), LocalTime(record.lastSeen), PrintableText(record.customer),
                     PrintableText(record.address), PrintableText(record.notes));
     // The snapshots tab-separated, the reason in words of the language
     // spoken (its code is in --json).
     for (const SnapshotInfo& snapshot : *history.value) {
         out << '@' << snapshot.number << '\t' << LocalTime(snapshot.taken) << '\t'
-            << QString::fromStdString(VersionText(static_cast<std::uint8_t>(snapshot.panelVersion))) << '\t'
+            << QString::fromStdString(SpokenVersionText(static_cast<std::uint8_t>(snapshot.panelVersion))) << '\t'
             << PrintableText(snapshot.takenBy) << '\t' << SnapshotReasonShown(snapshot.reason)
             << (snapshot.hasRf ? "\tRF" : "")
             << (snapshot.note.isEmpty() ? QString() : '\t' + PrintableText(snapshot.note)) << '\n';
