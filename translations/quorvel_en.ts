@@ -1733,6 +1733,29 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>CustomerFields</name>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Salvar dados do cliente</source>
+        <translation>Save customer details</translation>
+    </message>
+    <message>
+        <source>As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não foram salvos.</source>
+        <translation>The notes are %1 characters long; the most is %2. The customer&apos;s details were not saved.</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Domingo</source>
@@ -2942,6 +2965,159 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>LibraryPanelJobs</name>
+    <message>
+        <source>%1 (bloco %2)</source>
+        <translation>%1 (block %2)</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>a leitura de volta não confere</source>
+        <translation>the read-back does not match</translation>
+    </message>
+    <message>
+        <source>a central recusou</source>
+        <translation>the panel refused</translation>
+    </message>
+    <message>
+        <source>sem resposta</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Identificando a central…</source>
+        <translation>Identifying the panel…</translation>
+    </message>
+    <message>
+        <source>Lendo os blocos de configuração…</source>
+        <translation>Reading the configuration blocks…</translation>
+    </message>
+    <message>
+        <source>Lendo os sensores RF…</source>
+        <translation>Reading the RF sensors…</translation>
+    </message>
+    <message>
+        <source>Guardando na biblioteca…</source>
+        <translation>Keeping in the library…</translation>
+    </message>
+    <message>
+        <source>Gravando os blocos na central…</source>
+        <translation>Writing the blocks to the panel…</translation>
+    </message>
+    <message>
+        <source>Salvar configuração da central</source>
+        <translation>Save the panel&apos;s configuration</translation>
+    </message>
+    <message>
+        <source>Incluir sensores RF</source>
+        <translation>Include RF sensors</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Instalador:</source>
+        <translation>Installer:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Comparar com a central</source>
+        <translation>Compare with the panel</translation>
+    </message>
+    <message>
+        <source>Restaurar na central</source>
+        <translation>Restore to the panel</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>A biblioteca não está aberta: escolha o local da biblioteca.</source>
+        <translation>The library is not open: choose the library&apos;s location.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para compará-la com a central.</source>
+        <translation>Select a configuration in the list to compare it with the panel.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para restaurá-la na central.</source>
+        <translation>Select a configuration in the list to restore it to the panel.</translation>
+    </message>
+    <message>
+        <source>Cancelado: nada foi guardado.</source>
+        <translation>Cancelled: nothing was kept.</translation>
+    </message>
+    <message>
+        <source>Cancelado.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>nada foi guardado.</source>
+        <translation>nothing was kept.</translation>
+    </message>
+    <message>
+        <source>Configuração da central %1 salva na biblioteca (nº %2).</source>
+        <translation>Configuration of panel %1 saved in the library (no. %2).</translation>
+    </message>
+    <message>
+        <source>Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.</source>
+        <translation>This configuration is of a %1 panel; the connected panel is %2. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.</source>
+        <translation>Block %1 of this configuration has %2 bytes; the panel&apos;s has %3. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>A central já tem esta configuração; nada a gravar.</source>
+        <translation>The panel already has this configuration; nothing to write.</translation>
+    </message>
+    <message>
+        <source>Serão gravados na central %1 os blocos:
+%2
+
+A configuração atual da central será guardada antes na biblioteca.</source>
+        <translation>These blocks will be written to panel %1:
+%2
+
+The panel&apos;s current configuration will be kept in the library first.</translation>
+    </message>
+    <message>
+        <source> Os sensores RF não são restaurados.</source>
+        <translation> The RF sensors are not restored.</translation>
+    </message>
+    <message>
+        <source> Continuar?</source>
+        <translation> Continue?</translation>
+    </message>
+    <message>
+        <source>A configuração atual da central não foi guardada na biblioteca: %1. Nada foi gravado.</source>
+        <translation>The panel&apos;s current configuration was not kept in the library: %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Blocos gravados: %1. Não gravados: %2.</source>
+        <translation>Blocks written: %1. Not written: %2.</translation>
+    </message>
+    <message>
+        <source>Configuração restaurada na central. %1</source>
+        <translation>Configuration restored to the panel. %1</translation>
+    </message>
+    <message>
+        <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
+        <translation>The restore stopped at block %1 (%2). %3 Restore again: only the blocks that still differ are written.</translation>
+    </message>
+</context>
+<context>
     <name>LibrarySchema</name>
     <message>
         <source>não é possível ler a biblioteca %1: %2; %3</source>
@@ -3025,6 +3201,201 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>tente de novo; se continuar, fale com o administrador da biblioteca</source>
         <translation>try again; if it goes on, ask the library&apos;s administrator</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Biblioteca de centrais</source>
+        <translation>Panel library</translation>
+    </message>
+    <message>
+        <source>Biblioteca:</source>
+        <translation>Library:</translation>
+    </message>
+    <message>
+        <source>Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe (a senha fica em ~/.pgpass)</source>
+        <translation>An SQLite file, or postgresql://user@server/database for the team (the password goes in ~/.pgpass)</translation>
+    </message>
+    <message>
+        <source>Usar</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Buscar por serial, cliente ou endereço</source>
+        <translation>Search by serial, customer or address</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vista em</source>
+        <translation>Seen on</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Por</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Sensores RF</source>
+        <translation>RF sensors</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Comparar</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Selecione duas configurações para compará-las</source>
+        <translation>Select two configurations to compare them</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Relatório…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Onde</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Antes</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Biblioteca indisponível.</source>
+        <translation>Library unavailable.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a biblioteca: %1</source>
+        <translation>The library could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca neste computador: %1</source>
+        <translation>Library on this computer: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca da equipe: %1</source>
+        <translation>Team library: %1</translation>
+    </message>
+    <message>
+        <source>Local da biblioteca inválido: %1</source>
+        <translation>Invalid library location: %1</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Os dados do cliente não foram salvos: %1</source>
+        <translation>The customer&apos;s details were not saved: %1</translation>
+    </message>
+    <message>
+        <source>Selecione duas configurações da lista para compará-las.</source>
+        <translation>Select two configurations in the list to compare them.</translation>
+    </message>
+    <message>
+        <source>Nº %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>a configuração nº %1</source>
+        <translation>configuration no. %1</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>a central</source>
+        <translation>the panel</translation>
+    </message>
+    <message>
+        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
+        <translation>The RF sensors were not compared: %1 does not hold them.</translation>
+    </message>
+    <message>
+        <source>As configurações são iguais.</source>
+        <translation>The configurations are the same.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para exportá-la.</source>
+        <translation>Select a configuration in the list to export it.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não foi gravado: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de configuração (*.json)</source>
+        <translation>Configuration backup (*.json)</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não foi importado: %2</source>
+        <translation>The file %1 was not imported: %2</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para o relatório.</source>
+        <translation>Select a configuration in the list for the report.</translation>
+    </message>
+    <message>
+        <source>A configuração não está mais na biblioteca.</source>
+        <translation>The configuration is no longer in the library.</translation>
+    </message>
+    <message>
+        <source>O relatório %1 não foi gravado: %2</source>
+        <translation>The report %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Relatório gravado em %1 (%2 páginas). Abrir agora?</source>
+        <translation>Report written to %1 (%2 pages). Open it now?</translation>
     </message>
 </context>
 <context>
@@ -3211,6 +3582,89 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
     <message>
         <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
         <translation>network port %1 in the settings ignored: not COMn = rfc2217:// or socket://</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortsWindow</name>
+    <message>
+        <source>use rfc2217:// ou socket://</source>
+        <translation>use rfc2217:// or socket://</translation>
+    </message>
+    <message>
+        <source>há um espaço no endereço</source>
+        <translation>there is a space in the address</translation>
+    </message>
+    <message>
+        <source>há um caractere de controle no endereço</source>
+        <translation>there is a control character in the address</translation>
+    </message>
+    <message>
+        <source>o endereço não leva usuário nem senha</source>
+        <translation>the address takes no user or password</translation>
+    </message>
+    <message>
+        <source>falta o host</source>
+        <translation>the host is missing</translation>
+    </message>
+    <message>
+        <source>o host não é um endereço IPv4, [IPv6] ou nome</source>
+        <translation>the host is not an IPv4 address, [IPv6] address or name</translation>
+    </message>
+    <message>
+        <source>falta a porta</source>
+        <translation>the port is missing</translation>
+    </message>
+    <message>
+        <source>a porta deve ser um número de 1 a 65535</source>
+        <translation>the port must be a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>nada pode vir depois da porta</source>
+        <translation>nothing may follow the port</translation>
+    </message>
+    <message>
+        <source>Portas de rede</source>
+        <translation>Network ports</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
+        <translation>rfc2217:// is a serial server that takes the line&apos;s settings (in ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// is a converter in raw TCP, with the line set up on it (accepter: tcp,4001).</translation>
+    </message>
+    <message>
+        <source>rfc2217://host:porta ou socket://host:porta</source>
+        <translation>rfc2217://host:port or socket://host:port</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Endereço de rede inválido: %1.</source>
+        <translation>Invalid network address: %1.</translation>
+    </message>
+    <message>
+        <source>A porta COM%1 já é a porta de rede %2. Remova-a antes.</source>
+        <translation>COM%1 is already network port %2. Remove it first.</translation>
+    </message>
+    <message>
+        <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
+        <translation>COM%1 is already used by device %2. Choose another number.</translation>
     </message>
 </context>
 <context>
@@ -4214,10 +4668,6 @@ Options:
 <context>
     <name>TFormAtualizacao</name>
     <message>
-        <source>Sem informação</source>
-        <translation>No information</translation>
-    </message>
-    <message>
         <source>Atualização de firmware</source>
         <translation>Firmware update</translation>
     </message>
@@ -4284,367 +4734,6 @@ Options:
     <message>
         <source>Atualização em progresso, cancelar para sair.</source>
         <translation>Update in progress: cancel it to leave.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormBiblioteca</name>
-    <message>
-        <source>Biblioteca de centrais</source>
-        <translation>Panel library</translation>
-    </message>
-    <message>
-        <source>Biblioteca:</source>
-        <translation>Library:</translation>
-    </message>
-    <message>
-        <source>Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe (a senha fica em ~/.pgpass)</source>
-        <translation>An SQLite file, or postgresql://user@server/database for the team (the password goes in ~/.pgpass)</translation>
-    </message>
-    <message>
-        <source>Usar</source>
-        <translation>Use</translation>
-    </message>
-    <message>
-        <source>Buscar por serial, cliente ou endereço</source>
-        <translation>Search by serial, customer or address</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>Serial</translation>
-    </message>
-    <message>
-        <source>Modelo</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Versão</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Vista em</source>
-        <translation>Seen on</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Customer:</translation>
-    </message>
-    <message>
-        <source>Endereço:</source>
-        <translation>Address:</translation>
-    </message>
-    <message>
-        <source>Observações:</source>
-        <translation>Notes:</translation>
-    </message>
-    <message>
-        <source>Salvar dados do cliente</source>
-        <translation>Save customer details</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Por</source>
-        <translation>By</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Salvar configuração da central</source>
-        <translation>Save the panel&apos;s configuration</translation>
-    </message>
-    <message>
-        <source>Incluir sensores RF</source>
-        <translation>Include RF sensors</translation>
-    </message>
-    <message>
-        <source>Instalador:</source>
-        <translation>Installer:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Comparar com a central</source>
-        <translation>Compare with the panel</translation>
-    </message>
-    <message>
-        <source>Restaurar na central</source>
-        <translation>Restore to the panel</translation>
-    </message>
-    <message>
-        <source>Comparar</source>
-        <translation>Compare</translation>
-    </message>
-    <message>
-        <source>Selecione duas configurações para compará-las</source>
-        <translation>Select two configurations to compare them</translation>
-    </message>
-    <message>
-        <source>Exportar…</source>
-        <translation>Export…</translation>
-    </message>
-    <message>
-        <source>Importar…</source>
-        <translation>Import…</translation>
-    </message>
-    <message>
-        <source>Relatório…</source>
-        <translation>Report…</translation>
-    </message>
-    <message>
-        <source>Onde</source>
-        <translation>Where</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>Antes</source>
-        <translation>Before</translation>
-    </message>
-    <message>
-        <source>Depois</source>
-        <translation>After</translation>
-    </message>
-    <message>
-        <source>Biblioteca indisponível.</source>
-        <translation>Library unavailable.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir a biblioteca: %1</source>
-        <translation>The library could not be opened: %1</translation>
-    </message>
-    <message>
-        <source>Biblioteca neste computador: %1</source>
-        <translation>Library on this computer: %1</translation>
-    </message>
-    <message>
-        <source>Biblioteca da equipe: %1</source>
-        <translation>Team library: %1</translation>
-    </message>
-    <message>
-        <source>Local da biblioteca inválido: %1</source>
-        <translation>Invalid library location: %1</translation>
-    </message>
-    <message>
-        <source>As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não foram salvos.</source>
-        <translation>The notes are %1 characters long; the most is %2. The customer&apos;s details were not saved.</translation>
-    </message>
-    <message>
-        <source>Os dados do cliente não foram salvos: %1</source>
-        <translation>The customer&apos;s details were not saved: %1</translation>
-    </message>
-    <message>
-        <source>Selecione duas configurações da lista para compará-las.</source>
-        <translation>Select two configurations in the list to compare them.</translation>
-    </message>
-    <message>
-        <source>As configurações são iguais.</source>
-        <translation>The configurations are the same.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para exportá-la.</source>
-        <translation>Select a configuration in the list to export it.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não foi gravado: %2</source>
-        <translation>The file %1 was not written: %2</translation>
-    </message>
-    <message>
-        <source>Cópia de configuração (*.json)</source>
-        <translation>Configuration backup (*.json)</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não foi importado: %2</source>
-        <translation>The file %1 was not imported: %2</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para o relatório.</source>
-        <translation>Select a configuration in the list for the report.</translation>
-    </message>
-    <message>
-        <source>A configuração não está mais na biblioteca.</source>
-        <translation>The configuration is no longer in the library.</translation>
-    </message>
-    <message>
-        <source>O relatório %1 não foi gravado: %2</source>
-        <translation>The report %1 was not written: %2</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Relatório gravado em %1 (%2 páginas). Abrir agora?</source>
-        <translation>Report written to %1 (%2 pages). Open it now?</translation>
-    </message>
-    <message>
-        <source>%1 (bloco %2)</source>
-        <translation>%1 (block %2)</translation>
-    </message>
-    <message>
-        <source>nenhum</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>a leitura de volta não confere</source>
-        <translation>the read-back does not match</translation>
-    </message>
-    <message>
-        <source>a central recusou</source>
-        <translation>the panel refused</translation>
-    </message>
-    <message>
-        <source>sem resposta</source>
-        <translation>no answer</translation>
-    </message>
-    <message>
-        <source>Identificando a central…</source>
-        <translation>Identifying the panel…</translation>
-    </message>
-    <message>
-        <source>Lendo os blocos de configuração…</source>
-        <translation>Reading the configuration blocks…</translation>
-    </message>
-    <message>
-        <source>Lendo os sensores RF…</source>
-        <translation>Reading the RF sensors…</translation>
-    </message>
-    <message>
-        <source>Guardando na biblioteca…</source>
-        <translation>Keeping in the library…</translation>
-    </message>
-    <message>
-        <source>Gravando os blocos na central…</source>
-        <translation>Writing the blocks to the panel…</translation>
-    </message>
-    <message>
-        <source>A biblioteca não está aberta: escolha o local da biblioteca.</source>
-        <translation>The library is not open: choose the library&apos;s location.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para compará-la com a central.</source>
-        <translation>Select a configuration in the list to compare it with the panel.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para restaurá-la na central.</source>
-        <translation>Select a configuration in the list to restore it to the panel.</translation>
-    </message>
-    <message>
-        <source>nada foi guardado.</source>
-        <translation>nothing was kept.</translation>
-    </message>
-    <message>
-        <source>Configuração da central %1 salva na biblioteca (nº %2).</source>
-        <translation>Configuration of panel %1 saved in the library (no. %2).</translation>
-    </message>
-    <message>
-        <source>Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.</source>
-        <translation>This configuration is of a %1 panel; the connected panel is %2. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.</source>
-        <translation>Block %1 of this configuration has %2 bytes; the panel&apos;s has %3. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>A central já tem esta configuração; nada a gravar.</source>
-        <translation>The panel already has this configuration; nothing to write.</translation>
-    </message>
-    <message>
-        <source>Serão gravados na central %1 os blocos:
-%2
-
-A configuração atual da central será guardada antes na biblioteca.</source>
-        <translation>These blocks will be written to panel %1:
-%2
-
-The panel&apos;s current configuration will be kept in the library first.</translation>
-    </message>
-    <message>
-        <source> Os sensores RF não são restaurados.</source>
-        <translation> The RF sensors are not restored.</translation>
-    </message>
-    <message>
-        <source> Continuar?</source>
-        <translation> Continue?</translation>
-    </message>
-    <message>
-        <source>A configuração atual da central não foi guardada na biblioteca: %1. Nada foi gravado.</source>
-        <translation>The panel&apos;s current configuration was not kept in the library: %1. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>Blocos gravados: %1. Não gravados: %2.</source>
-        <translation>Blocks written: %1. Not written: %2.</translation>
-    </message>
-    <message>
-        <source>Configuração restaurada na central. %1</source>
-        <translation>Configuration restored to the panel. %1</translation>
-    </message>
-    <message>
-        <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
-        <translation>The restore stopped at block %1 (%2). %3 Restore again: only the blocks that still differ are written.</translation>
-    </message>
-    <message>
-        <source>Sensores RF</source>
-        <translation>RF sensors</translation>
-    </message>
-    <message>
-        <source>RF</source>
-        <translation>RF</translation>
-    </message>
-    <message>
-        <source>Nº %1</source>
-        <translation>No. %1</translation>
-    </message>
-    <message>
-        <source>a configuração nº %1</source>
-        <translation>configuration no. %1</translation>
-    </message>
-    <message>
-        <source>Central</source>
-        <translation>Panel</translation>
-    </message>
-    <message>
-        <source>a central</source>
-        <translation>the panel</translation>
-    </message>
-    <message>
-        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
-        <translation>The RF sensors were not compared: %1 does not hold them.</translation>
-    </message>
-    <message>
-        <source>cancelada</source>
-        <translation>cancelled</translation>
-    </message>
-    <message>
-        <source>Cancelando…</source>
-        <translation>Cancelling…</translation>
-    </message>
-    <message>
-        <source>Cancelado: nada foi guardado.</source>
-        <translation>Cancelled: nothing was kept.</translation>
-    </message>
-    <message>
-        <source>Cancelado.</source>
-        <translation>Cancelled.</translation>
     </message>
 </context>
 <context>
@@ -4763,89 +4852,6 @@ The panel&apos;s current configuration will be kept in the library first.</trans
     <message>
         <source>Não foi possível gravar no arquivo de log &quot;%1&quot;: %2. O registro foi interrompido; os dados já gravados foram mantidos.</source>
         <translation>The log file &quot;%1&quot; could not be written: %2. Logging stopped; the data already written was kept.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormPortasRede</name>
-    <message>
-        <source>use rfc2217:// ou socket://</source>
-        <translation>use rfc2217:// or socket://</translation>
-    </message>
-    <message>
-        <source>há um espaço no endereço</source>
-        <translation>there is a space in the address</translation>
-    </message>
-    <message>
-        <source>há um caractere de controle no endereço</source>
-        <translation>there is a control character in the address</translation>
-    </message>
-    <message>
-        <source>o endereço não leva usuário nem senha</source>
-        <translation>the address takes no user or password</translation>
-    </message>
-    <message>
-        <source>falta o host</source>
-        <translation>the host is missing</translation>
-    </message>
-    <message>
-        <source>o host não é um endereço IPv4, [IPv6] ou nome</source>
-        <translation>the host is not an IPv4 address, [IPv6] address or name</translation>
-    </message>
-    <message>
-        <source>falta a porta</source>
-        <translation>the port is missing</translation>
-    </message>
-    <message>
-        <source>a porta deve ser um número de 1 a 65535</source>
-        <translation>the port must be a number from 1 to 65535</translation>
-    </message>
-    <message>
-        <source>nada pode vir depois da porta</source>
-        <translation>nothing may follow the port</translation>
-    </message>
-    <message>
-        <source>Portas de rede</source>
-        <translation>Network ports</translation>
-    </message>
-    <message>
-        <source>Porta</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Endereço</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>rfc2217://host:porta ou socket://host:porta</source>
-        <translation>rfc2217://host:port or socket://host:port</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Remover</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Endereço de rede inválido: %1.</source>
-        <translation>Invalid network address: %1.</translation>
-    </message>
-    <message>
-        <source>A porta COM%1 já é a porta de rede %2. Remova-a antes.</source>
-        <translation>COM%1 is already network port %2. Remove it first.</translation>
-    </message>
-    <message>
-        <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
-        <translation>COM%1 is already used by device %2. Choose another number.</translation>
-    </message>
-    <message>
-        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
-        <translation>rfc2217:// is a serial server that takes the line&apos;s settings (in ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// is a converter in raw TCP, with the line set up on it (accepter: tcp,4001).</translation>
     </message>
 </context>
 <context>

@@ -1736,6 +1736,29 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>CustomerFields</name>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>Salvar dados do cliente</source>
+        <translation>Guardar datos del cliente</translation>
+    </message>
+    <message>
+        <source>As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não foram salvos.</source>
+        <translation>Las observaciones tienen %1 caracteres; el máximo es %2. Los datos del cliente no se guardaron.</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Domingo</source>
@@ -2945,6 +2968,159 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     </message>
 </context>
 <context>
+    <name>LibraryPanelJobs</name>
+    <message>
+        <source>%1 (bloco %2)</source>
+        <translation>%1 (bloque %2)</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>a leitura de volta não confere</source>
+        <translation>la lectura de verificación no coincide</translation>
+    </message>
+    <message>
+        <source>a central recusou</source>
+        <translation>la central rechazó</translation>
+    </message>
+    <message>
+        <source>sem resposta</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>Identificando a central…</source>
+        <translation>Identificando la central…</translation>
+    </message>
+    <message>
+        <source>Lendo os blocos de configuração…</source>
+        <translation>Leyendo los bloques de configuración…</translation>
+    </message>
+    <message>
+        <source>Lendo os sensores RF…</source>
+        <translation>Leyendo los sensores RF…</translation>
+    </message>
+    <message>
+        <source>Guardando na biblioteca…</source>
+        <translation>Guardando en la biblioteca…</translation>
+    </message>
+    <message>
+        <source>Gravando os blocos na central…</source>
+        <translation>Grabando los bloques en la central…</translation>
+    </message>
+    <message>
+        <source>Salvar configuração da central</source>
+        <translation>Guardar configuración de la central</translation>
+    </message>
+    <message>
+        <source>Incluir sensores RF</source>
+        <translation>Incluir sensores RF</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Instalador:</source>
+        <translation>Instalador:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comparar com a central</source>
+        <translation>Comparar con la central</translation>
+    </message>
+    <message>
+        <source>Restaurar na central</source>
+        <translation>Restaurar en la central</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>A biblioteca não está aberta: escolha o local da biblioteca.</source>
+        <translation>La biblioteca no está abierta: elija la ubicación de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para compará-la com a central.</source>
+        <translation>Seleccione una configuración de la lista para compararla con la central.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para restaurá-la na central.</source>
+        <translation>Seleccione una configuración de la lista para restaurarla en la central.</translation>
+    </message>
+    <message>
+        <source>Cancelado: nada foi guardado.</source>
+        <translation>Cancelado: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Cancelado.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>nada foi guardado.</source>
+        <translation>no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Configuração da central %1 salva na biblioteca (nº %2).</source>
+        <translation>Configuración de la central %1 guardada en la biblioteca (n.º %2).</translation>
+    </message>
+    <message>
+        <source>Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.</source>
+        <translation>Esta configuración es de una central %1; la central conectada es %2. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.</source>
+        <translation>El bloque %1 de esta configuración tiene %2 bytes; el de la central tiene %3. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>A central já tem esta configuração; nada a gravar.</source>
+        <translation>La central ya tiene esta configuración; no hay nada que grabar.</translation>
+    </message>
+    <message>
+        <source>Serão gravados na central %1 os blocos:
+%2
+
+A configuração atual da central será guardada antes na biblioteca.</source>
+        <translation>Se grabarán en la central %1 los bloques:
+%2
+
+La configuración actual de la central se guardará antes en la biblioteca.</translation>
+    </message>
+    <message>
+        <source> Os sensores RF não são restaurados.</source>
+        <translation> Los sensores RF no se restauran.</translation>
+    </message>
+    <message>
+        <source> Continuar?</source>
+        <translation> ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>A configuração atual da central não foi guardada na biblioteca: %1. Nada foi gravado.</source>
+        <translation>La configuración actual de la central no se guardó en la biblioteca: %1. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Blocos gravados: %1. Não gravados: %2.</source>
+        <translation>Bloques grabados: %1. No grabados: %2.</translation>
+    </message>
+    <message>
+        <source>Configuração restaurada na central. %1</source>
+        <translation>Configuración restaurada en la central. %1</translation>
+    </message>
+    <message>
+        <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
+        <translation>La restauración se detuvo en el bloque %1 (%2). %3 Restaure de nuevo: solo se graban los bloques que todavía difieren.</translation>
+    </message>
+</context>
+<context>
     <name>LibrarySchema</name>
     <message>
         <source>não é possível ler a biblioteca %1: %2; %3</source>
@@ -3028,6 +3204,201 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>tente de novo; se continuar, fale com o administrador da biblioteca</source>
         <translation>intente de nuevo; si continúa, consulte al administrador de la biblioteca</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Biblioteca de centrais</source>
+        <translation>Biblioteca de centrales</translation>
+    </message>
+    <message>
+        <source>Biblioteca:</source>
+        <translation>Biblioteca:</translation>
+    </message>
+    <message>
+        <source>Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe (a senha fica em ~/.pgpass)</source>
+        <translation>Un archivo SQLite, o postgresql://usuario@servidor/base para el equipo (la contraseña va en ~/.pgpass)</translation>
+    </message>
+    <message>
+        <source>Usar</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Buscar por serial, cliente ou endereço</source>
+        <translation>Buscar por serie, cliente o dirección</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Vista em</source>
+        <translation>Vista el</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Por</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Sensores RF</source>
+        <translation>Sensores RF</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Comparar</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Selecione duas configurações para compará-las</source>
+        <translation>Seleccione dos configuraciones para compararlas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Relatório…</source>
+        <translation>Informe…</translation>
+    </message>
+    <message>
+        <source>Onde</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Antes</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Biblioteca indisponível.</source>
+        <translation>Biblioteca no disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a biblioteca: %1</source>
+        <translation>No se pudo abrir la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca neste computador: %1</source>
+        <translation>Biblioteca en esta computadora: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca da equipe: %1</source>
+        <translation>Biblioteca del equipo: %1</translation>
+    </message>
+    <message>
+        <source>Local da biblioteca inválido: %1</source>
+        <translation>Ubicación de la biblioteca no válida: %1</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Os dados do cliente não foram salvos: %1</source>
+        <translation>Los datos del cliente no se guardaron: %1</translation>
+    </message>
+    <message>
+        <source>Selecione duas configurações da lista para compará-las.</source>
+        <translation>Seleccione dos configuraciones de la lista para compararlas.</translation>
+    </message>
+    <message>
+        <source>Nº %1</source>
+        <translation>N.º %1</translation>
+    </message>
+    <message>
+        <source>a configuração nº %1</source>
+        <translation>la configuración n.º %1</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>a central</source>
+        <translation>la central</translation>
+    </message>
+    <message>
+        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
+        <translation>Los sensores RF no se compararon: %1 no los contiene.</translation>
+    </message>
+    <message>
+        <source>As configurações são iguais.</source>
+        <translation>Las configuraciones son iguales.</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para exportá-la.</source>
+        <translation>Seleccione una configuración de la lista para exportarla.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não foi gravado: %2</source>
+        <translation>El archivo %1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de configuração (*.json)</source>
+        <translation>Copia de configuración (*.json)</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não foi importado: %2</source>
+        <translation>El archivo %1 no se importó: %2</translation>
+    </message>
+    <message>
+        <source>Selecione uma configuração da lista para o relatório.</source>
+        <translation>Seleccione una configuración de la lista para el informe.</translation>
+    </message>
+    <message>
+        <source>A configuração não está mais na biblioteca.</source>
+        <translation>La configuración ya no está en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>O relatório %1 não foi gravado: %2</source>
+        <translation>El informe %1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Relatório gravado em %1 (%2 páginas). Abrir agora?</source>
+        <translation>Informe guardado en %1 (%2 páginas). ¿Abrirlo ahora?</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3585,89 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>a porta de rede %1 das configurações foi ignorada: não é COMn = rfc2217:// ou socket://</source>
         <translation>se ignoró el puerto de red %1 de la configuración: no es COMn = rfc2217:// o socket://</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortsWindow</name>
+    <message>
+        <source>use rfc2217:// ou socket://</source>
+        <translation>use rfc2217:// o socket://</translation>
+    </message>
+    <message>
+        <source>há um espaço no endereço</source>
+        <translation>hay un espacio en la dirección</translation>
+    </message>
+    <message>
+        <source>há um caractere de controle no endereço</source>
+        <translation>hay un carácter de control en la dirección</translation>
+    </message>
+    <message>
+        <source>o endereço não leva usuário nem senha</source>
+        <translation>la dirección no lleva usuario ni contraseña</translation>
+    </message>
+    <message>
+        <source>falta o host</source>
+        <translation>falta el host</translation>
+    </message>
+    <message>
+        <source>o host não é um endereço IPv4, [IPv6] ou nome</source>
+        <translation>el host no es una dirección IPv4, [IPv6] ni un nombre</translation>
+    </message>
+    <message>
+        <source>falta a porta</source>
+        <translation>falta el puerto</translation>
+    </message>
+    <message>
+        <source>a porta deve ser um número de 1 a 65535</source>
+        <translation>el puerto debe ser un número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>nada pode vir depois da porta</source>
+        <translation>nada puede ir después del puerto</translation>
+    </message>
+    <message>
+        <source>Portas de rede</source>
+        <translation>Puertos de red</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
+        <translation>rfc2217:// es un servidor serie que recibe la configuración de la línea (en ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// es un conversor en TCP puro, con la línea configurada en él (accepter: tcp,4001).</translation>
+    </message>
+    <message>
+        <source>rfc2217://host:porta ou socket://host:porta</source>
+        <translation>rfc2217://host:puerto o socket://host:puerto</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Endereço de rede inválido: %1.</source>
+        <translation>Dirección de red no válida: %1.</translation>
+    </message>
+    <message>
+        <source>A porta COM%1 já é a porta de rede %2. Remova-a antes.</source>
+        <translation>El puerto COM%1 ya es el puerto de red %2. Quítelo antes.</translation>
+    </message>
+    <message>
+        <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
+        <translation>El puerto COM%1 ya lo usa el dispositivo %2. Elija otro número.</translation>
     </message>
 </context>
 <context>
@@ -4217,10 +4671,6 @@ Opciones:
 <context>
     <name>TFormAtualizacao</name>
     <message>
-        <source>Sem informação</source>
-        <translation>Sin información</translation>
-    </message>
-    <message>
         <source>Atualização de firmware</source>
         <translation>Actualización de firmware</translation>
     </message>
@@ -4287,367 +4737,6 @@ Opciones:
     <message>
         <source>Atualização em progresso, cancelar para sair.</source>
         <translation>Actualización en curso: cancélela para salir.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormBiblioteca</name>
-    <message>
-        <source>Biblioteca de centrais</source>
-        <translation>Biblioteca de centrales</translation>
-    </message>
-    <message>
-        <source>Biblioteca:</source>
-        <translation>Biblioteca:</translation>
-    </message>
-    <message>
-        <source>Um arquivo SQLite, ou postgresql://usuario@servidor/banco para a equipe (a senha fica em ~/.pgpass)</source>
-        <translation>Un archivo SQLite, o postgresql://usuario@servidor/base para el equipo (la contraseña va en ~/.pgpass)</translation>
-    </message>
-    <message>
-        <source>Usar</source>
-        <translation>Usar</translation>
-    </message>
-    <message>
-        <source>Buscar por serial, cliente ou endereço</source>
-        <translation>Buscar por serie, cliente o dirección</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>N.º de serie</translation>
-    </message>
-    <message>
-        <source>Modelo</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
-        <source>Versão</source>
-        <translation>Versión</translation>
-    </message>
-    <message>
-        <source>Vista em</source>
-        <translation>Vista el</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Cliente:</translation>
-    </message>
-    <message>
-        <source>Endereço:</source>
-        <translation>Dirección:</translation>
-    </message>
-    <message>
-        <source>Observações:</source>
-        <translation>Observaciones:</translation>
-    </message>
-    <message>
-        <source>Salvar dados do cliente</source>
-        <translation>Guardar datos del cliente</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Por</source>
-        <translation>Por</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Observación</translation>
-    </message>
-    <message>
-        <source>Salvar configuração da central</source>
-        <translation>Guardar configuración de la central</translation>
-    </message>
-    <message>
-        <source>Incluir sensores RF</source>
-        <translation>Incluir sensores RF</translation>
-    </message>
-    <message>
-        <source>Instalador:</source>
-        <translation>Instalador:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Comparar com a central</source>
-        <translation>Comparar con la central</translation>
-    </message>
-    <message>
-        <source>Restaurar na central</source>
-        <translation>Restaurar en la central</translation>
-    </message>
-    <message>
-        <source>Comparar</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Selecione duas configurações para compará-las</source>
-        <translation>Seleccione dos configuraciones para compararlas</translation>
-    </message>
-    <message>
-        <source>Exportar…</source>
-        <translation>Exportar…</translation>
-    </message>
-    <message>
-        <source>Importar…</source>
-        <translation>Importar…</translation>
-    </message>
-    <message>
-        <source>Relatório…</source>
-        <translation>Informe…</translation>
-    </message>
-    <message>
-        <source>Onde</source>
-        <translation>Dónde</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Antes</source>
-        <translation>Antes</translation>
-    </message>
-    <message>
-        <source>Depois</source>
-        <translation>Después</translation>
-    </message>
-    <message>
-        <source>Biblioteca indisponível.</source>
-        <translation>Biblioteca no disponible.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir a biblioteca: %1</source>
-        <translation>No se pudo abrir la biblioteca: %1</translation>
-    </message>
-    <message>
-        <source>Biblioteca neste computador: %1</source>
-        <translation>Biblioteca en esta computadora: %1</translation>
-    </message>
-    <message>
-        <source>Biblioteca da equipe: %1</source>
-        <translation>Biblioteca del equipo: %1</translation>
-    </message>
-    <message>
-        <source>Local da biblioteca inválido: %1</source>
-        <translation>Ubicación de la biblioteca no válida: %1</translation>
-    </message>
-    <message>
-        <source>As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não foram salvos.</source>
-        <translation>Las observaciones tienen %1 caracteres; el máximo es %2. Los datos del cliente no se guardaron.</translation>
-    </message>
-    <message>
-        <source>Os dados do cliente não foram salvos: %1</source>
-        <translation>Los datos del cliente no se guardaron: %1</translation>
-    </message>
-    <message>
-        <source>Selecione duas configurações da lista para compará-las.</source>
-        <translation>Seleccione dos configuraciones de la lista para compararlas.</translation>
-    </message>
-    <message>
-        <source>As configurações são iguais.</source>
-        <translation>Las configuraciones son iguales.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para exportá-la.</source>
-        <translation>Seleccione una configuración de la lista para exportarla.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não foi gravado: %2</source>
-        <translation>El archivo %1 no se guardó: %2</translation>
-    </message>
-    <message>
-        <source>Cópia de configuração (*.json)</source>
-        <translation>Copia de configuración (*.json)</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não foi importado: %2</source>
-        <translation>El archivo %1 no se importó: %2</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para o relatório.</source>
-        <translation>Seleccione una configuración de la lista para el informe.</translation>
-    </message>
-    <message>
-        <source>A configuração não está mais na biblioteca.</source>
-        <translation>La configuración ya no está en la biblioteca.</translation>
-    </message>
-    <message>
-        <source>O relatório %1 não foi gravado: %2</source>
-        <translation>El informe %1 no se guardó: %2</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>Relatório gravado em %1 (%2 páginas). Abrir agora?</source>
-        <translation>Informe guardado en %1 (%2 páginas). ¿Abrirlo ahora?</translation>
-    </message>
-    <message>
-        <source>%1 (bloco %2)</source>
-        <translation>%1 (bloque %2)</translation>
-    </message>
-    <message>
-        <source>nenhum</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>a leitura de volta não confere</source>
-        <translation>la lectura de verificación no coincide</translation>
-    </message>
-    <message>
-        <source>a central recusou</source>
-        <translation>la central rechazó</translation>
-    </message>
-    <message>
-        <source>sem resposta</source>
-        <translation>sin respuesta</translation>
-    </message>
-    <message>
-        <source>Identificando a central…</source>
-        <translation>Identificando la central…</translation>
-    </message>
-    <message>
-        <source>Lendo os blocos de configuração…</source>
-        <translation>Leyendo los bloques de configuración…</translation>
-    </message>
-    <message>
-        <source>Lendo os sensores RF…</source>
-        <translation>Leyendo los sensores RF…</translation>
-    </message>
-    <message>
-        <source>Guardando na biblioteca…</source>
-        <translation>Guardando en la biblioteca…</translation>
-    </message>
-    <message>
-        <source>Gravando os blocos na central…</source>
-        <translation>Grabando los bloques en la central…</translation>
-    </message>
-    <message>
-        <source>A biblioteca não está aberta: escolha o local da biblioteca.</source>
-        <translation>La biblioteca no está abierta: elija la ubicación de la biblioteca.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para compará-la com a central.</source>
-        <translation>Seleccione una configuración de la lista para compararla con la central.</translation>
-    </message>
-    <message>
-        <source>Selecione uma configuração da lista para restaurá-la na central.</source>
-        <translation>Seleccione una configuración de la lista para restaurarla en la central.</translation>
-    </message>
-    <message>
-        <source>nada foi guardado.</source>
-        <translation>no se guardó nada.</translation>
-    </message>
-    <message>
-        <source>Configuração da central %1 salva na biblioteca (nº %2).</source>
-        <translation>Configuración de la central %1 guardada en la biblioteca (n.º %2).</translation>
-    </message>
-    <message>
-        <source>Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.</source>
-        <translation>Esta configuración es de una central %1; la central conectada es %2. No se grabó nada.</translation>
-    </message>
-    <message>
-        <source>O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.</source>
-        <translation>El bloque %1 de esta configuración tiene %2 bytes; el de la central tiene %3. No se grabó nada.</translation>
-    </message>
-    <message>
-        <source>A central já tem esta configuração; nada a gravar.</source>
-        <translation>La central ya tiene esta configuración; no hay nada que grabar.</translation>
-    </message>
-    <message>
-        <source>Serão gravados na central %1 os blocos:
-%2
-
-A configuração atual da central será guardada antes na biblioteca.</source>
-        <translation>Se grabarán en la central %1 los bloques:
-%2
-
-La configuración actual de la central se guardará antes en la biblioteca.</translation>
-    </message>
-    <message>
-        <source> Os sensores RF não são restaurados.</source>
-        <translation> Los sensores RF no se restauran.</translation>
-    </message>
-    <message>
-        <source> Continuar?</source>
-        <translation> ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>A configuração atual da central não foi guardada na biblioteca: %1. Nada foi gravado.</source>
-        <translation>La configuración actual de la central no se guardó en la biblioteca: %1. No se grabó nada.</translation>
-    </message>
-    <message>
-        <source>Blocos gravados: %1. Não gravados: %2.</source>
-        <translation>Bloques grabados: %1. No grabados: %2.</translation>
-    </message>
-    <message>
-        <source>Configuração restaurada na central. %1</source>
-        <translation>Configuración restaurada en la central. %1</translation>
-    </message>
-    <message>
-        <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
-        <translation>La restauración se detuvo en el bloque %1 (%2). %3 Restaure de nuevo: solo se graban los bloques que todavía difieren.</translation>
-    </message>
-    <message>
-        <source>Sensores RF</source>
-        <translation>Sensores RF</translation>
-    </message>
-    <message>
-        <source>RF</source>
-        <translation>RF</translation>
-    </message>
-    <message>
-        <source>Nº %1</source>
-        <translation>N.º %1</translation>
-    </message>
-    <message>
-        <source>a configuração nº %1</source>
-        <translation>la configuración n.º %1</translation>
-    </message>
-    <message>
-        <source>Central</source>
-        <translation>Central</translation>
-    </message>
-    <message>
-        <source>a central</source>
-        <translation>la central</translation>
-    </message>
-    <message>
-        <source>Os sensores RF não foram comparados: %1 não os contém.</source>
-        <translation>Los sensores RF no se compararon: %1 no los contiene.</translation>
-    </message>
-    <message>
-        <source>cancelada</source>
-        <translation>cancelada</translation>
-    </message>
-    <message>
-        <source>Cancelando…</source>
-        <translation>Cancelando…</translation>
-    </message>
-    <message>
-        <source>Cancelado: nada foi guardado.</source>
-        <translation>Cancelado: no se guardó nada.</translation>
-    </message>
-    <message>
-        <source>Cancelado.</source>
-        <translation>Cancelado.</translation>
     </message>
 </context>
 <context>
@@ -4766,89 +4855,6 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
     <message>
         <source>Não foi possível gravar no arquivo de log &quot;%1&quot;: %2. O registro foi interrompido; os dados já gravados foram mantidos.</source>
         <translation>No se pudo escribir en el archivo de registro &quot;%1&quot;: %2. El registro se detuvo; los datos ya escritos se conservaron.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormPortasRede</name>
-    <message>
-        <source>use rfc2217:// ou socket://</source>
-        <translation>use rfc2217:// o socket://</translation>
-    </message>
-    <message>
-        <source>há um espaço no endereço</source>
-        <translation>hay un espacio en la dirección</translation>
-    </message>
-    <message>
-        <source>há um caractere de controle no endereço</source>
-        <translation>hay un carácter de control en la dirección</translation>
-    </message>
-    <message>
-        <source>o endereço não leva usuário nem senha</source>
-        <translation>la dirección no lleva usuario ni contraseña</translation>
-    </message>
-    <message>
-        <source>falta o host</source>
-        <translation>falta el host</translation>
-    </message>
-    <message>
-        <source>o host não é um endereço IPv4, [IPv6] ou nome</source>
-        <translation>el host no es una dirección IPv4, [IPv6] ni un nombre</translation>
-    </message>
-    <message>
-        <source>falta a porta</source>
-        <translation>falta el puerto</translation>
-    </message>
-    <message>
-        <source>a porta deve ser um número de 1 a 65535</source>
-        <translation>el puerto debe ser un número de 1 a 65535</translation>
-    </message>
-    <message>
-        <source>nada pode vir depois da porta</source>
-        <translation>nada puede ir después del puerto</translation>
-    </message>
-    <message>
-        <source>Portas de rede</source>
-        <translation>Puertos de red</translation>
-    </message>
-    <message>
-        <source>Porta</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <source>Endereço</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>rfc2217://host:porta ou socket://host:porta</source>
-        <translation>rfc2217://host:puerto o socket://host:puerto</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Remover</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Endereço de rede inválido: %1.</source>
-        <translation>Dirección de red no válida: %1.</translation>
-    </message>
-    <message>
-        <source>A porta COM%1 já é a porta de rede %2. Remova-a antes.</source>
-        <translation>El puerto COM%1 ya es el puerto de red %2. Quítelo antes.</translation>
-    </message>
-    <message>
-        <source>A porta COM%1 já é usada pelo dispositivo %2. Escolha outro número.</source>
-        <translation>El puerto COM%1 ya lo usa el dispositivo %2. Elija otro número.</translation>
-    </message>
-    <message>
-        <source>rfc2217:// é um servidor serial que recebe a configuração da linha (no ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// é um conversor em TCP puro, com a linha configurada nele (accepter: tcp,4001).</source>
-        <translation>rfc2217:// es un servidor serie que recibe la configuración de la línea (en ser2net: accepter: telnet(rfc2217),tcp,4001); socket:// es un conversor en TCP puro, con la línea configurada en él (accepter: tcp,4001).</translation>
     </message>
 </context>
 <context>

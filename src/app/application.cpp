@@ -13,8 +13,8 @@
 #include "ui/diagnostics/form_debug.h"
 #include "library/library_location.h"
 #include "ui/firmware/form_atualizacao.h"
-#include "ui/library/form_biblioteca.h"
-#include "ui/main/form_portas_rede.h"
+#include "ui/library/library_window.h"
+#include "ui/main/network_ports_window.h"
 #include "ui/main/language_menu.h"
 #include "ui/main/form_principal.h"
 #include "ui/rf/form_cadastro.h"
@@ -33,38 +33,38 @@ Application::Application(Seams seams, Options options) : seams_(seams)
     formDebug_ = new TFormDebug(*session_, seams_.dialogs, seams_.clock, owner);
     formCadastro_ = new TFormCadastro(*session_, seams_.dialogs, owner);
     formPrincipal_->AttachWindows(formAtualizacao_, formDebug_, formCadastro_);
-    formBiblioteca_ = new TFormBiblioteca(*session_, seams_.dialogs, seams_.clock, owner);
+    libraryWindow_ = new ::LibraryWindow(*session_, seams_.dialogs, seams_.clock, owner);
     // A library on this PC opens at start, so every panel identified is
     // recorded; a team's waits until it is needed (its server may be slow
     // to answer, and a box at start would greet the installer). A library
     // that will not open says so when its window is opened.
     if (const LocationParse parse = ChooseLibraryLocation(options.library);
         parse.location && parse.location->kind == LibraryLocation::Kind::Sqlite) {
-        formBiblioteca_->UseLibrary(*parse.location, /*quiet=*/true);
+        libraryWindow_->UseLibrary(*parse.location, /*quiet=*/true);
     }
     // Every panel identified is recorded in the library, when it is open.
-    QObject::connect(session_.get(), &PanelSession::Identified, formBiblioteca_, &TFormBiblioteca::RecordSeen);
+    QObject::connect(session_.get(), &PanelSession::Identified, libraryWindow_, &::LibraryWindow::RecordSeen);
     // What the panel holds is kept in the library before its firmware changes.
     formAtualizacao_->SetKeeping(TFormAtualizacao::Keeping{
         [this, location = options.library] {
             OpenLibrary(location);
-            return formBiblioteca_->Library();
+            return libraryWindow_->Library();
         },
-        [this](SnapshotReason reason) { return formBiblioteca_->Origin(reason, QString()); }});
-    QObject::connect(formAtualizacao_, &TFormAtualizacao::PanelKept, formBiblioteca_,
-                     [this](const SnapshotInfo& kept) { formBiblioteca_->ShowStored(kept.serial); });
-    QObject::connect(formPrincipal_.get(), &TFormPrincipal::LibraryRequested, formBiblioteca_,
+        [this](SnapshotReason reason) { return libraryWindow_->Origin(reason, QString()); }});
+    QObject::connect(formAtualizacao_, &TFormAtualizacao::PanelKept, libraryWindow_,
+                     [this](const SnapshotInfo& kept) { libraryWindow_->ShowStored(kept.serial); });
+    QObject::connect(formPrincipal_.get(), &TFormPrincipal::LibraryRequested, libraryWindow_,
                      [this, location = options.library] {
                          OpenLibrary(location);
-                         seams_.dialogs.Show(*formBiblioteca_);
+                         seams_.dialogs.Show(*libraryWindow_);
                      });
     // Network ports: the catalogue takes the new list, the menu lists it.
-    formPortasRede_ = new TFormPortasRede(seams_.ports, seams_.dialogs, owner);
-    QObject::connect(formPrincipal_.get(), &TFormPrincipal::NetworkPortsRequested, formPortasRede_, [this] {
-        formPortasRede_->ShowPorts(seams_.ports.NetworkPorts());
-        seams_.dialogs.ShowModal(*formPortasRede_);
+    networkPortsWindow_ = new ::NetworkPortsWindow(seams_.ports, seams_.dialogs, owner);
+    QObject::connect(formPrincipal_.get(), &TFormPrincipal::NetworkPortsRequested, networkPortsWindow_, [this] {
+        networkPortsWindow_->ShowPorts(seams_.ports.NetworkPorts());
+        seams_.dialogs.ShowModal(*networkPortsWindow_);
     });
-    QObject::connect(formPortasRede_, &TFormPortasRede::PortsChanged, formPortasRede_,
+    QObject::connect(networkPortsWindow_, &::NetworkPortsWindow::PortsChanged, networkPortsWindow_,
                      [this, remember = options.rememberNetworkPorts](const std::map<int, NetworkAddress>& ports) {
                          seams_.ports.SetNetworkPorts(ports);
                          formPrincipal_->BuildPortMenu();
@@ -82,14 +82,14 @@ Application::Application(Seams seams, Options options) : seams_(seams)
                                                                         "que o Quorvel for aberto."));
                      });
     if (options.rememberLibrary) {
-        QObject::connect(formBiblioteca_, &TFormBiblioteca::LibraryChosen, formBiblioteca_, options.rememberLibrary);
+        QObject::connect(libraryWindow_, &::LibraryWindow::LibraryChosen, libraryWindow_, options.rememberLibrary);
     }
     if (options.trace) {
         QObject::connect(options.trace, &FrameTraceFile::Stopped, formPrincipal_.get(),
                          &TFormPrincipal::ShowTraceStopped);
     }
     for (QWidget* window : std::initializer_list<QWidget*>{formPrincipal_.get(), formAtualizacao_, formDebug_,
-                                                           formCadastro_, formBiblioteca_, formPortasRede_}) {
+                                                           formCadastro_, libraryWindow_, networkPortsWindow_}) {
         ApplyReadablePalette(*window);
     }
 
@@ -115,10 +115,10 @@ Application::~Application()
 
 void Application::OpenLibrary(const QString& location)
 {
-    if (formBiblioteca_->Library()) return;
+    if (libraryWindow_->Library()) return;
     const LocationParse parse = ChooseLibraryLocation(location);
     if (parse.location) {
-        formBiblioteca_->UseLibrary(*parse.location);
+        libraryWindow_->UseLibrary(*parse.location);
     } else {
         seams_.dialogs.Error(formPrincipal_.get(), parse.error);
     }

@@ -18,10 +18,10 @@ class FrameTraceFile;
 class PanelSession;
 class SystemPortCatalogue;
 class TFormAtualizacao;
-class TFormBiblioteca;
+class LibraryWindow;
 class TFormCadastro;
 class TFormDebug;
-class TFormPortasRede;
+class NetworkPortsWindow;
 class TFormPrincipal;
 
 class Application {
@@ -64,8 +64,8 @@ public:
     TFormAtualizacao& FirmwareWindow() { return *formAtualizacao_; }
     TFormDebug& DiagnosticWindow() { return *formDebug_; }
     TFormCadastro& EnrolmentWindow() { return *formCadastro_; }
-    TFormBiblioteca& LibraryWindow() { return *formBiblioteca_; }
-    TFormPortasRede& NetworkPortsWindow() { return *formPortasRede_; }
+    ::LibraryWindow& LibraryWindow() { return *libraryWindow_; }
+    ::NetworkPortsWindow& NetworkPortsWindow() { return *networkPortsWindow_; }
     // The demo panel, or nullptr (not in demo mode, or it could not start).
     PanelHost* DemoPanel() { return demoPanel_.get(); }
     int DemoPortNumber() const { return demoPortNumber_; }
@@ -83,6 +83,6 @@ private:
     TFormAtualizacao* formAtualizacao_ = nullptr;
     TFormDebug* formDebug_ = nullptr;
     TFormCadastro* formCadastro_ = nullptr;
-    TFormBiblioteca* formBiblioteca_ = nullptr;
-    TFormPortasRede* formPortasRede_ = nullptr;
+    ::LibraryWindow* libraryWindow_ = nullptr;
+    ::NetworkPortsWindow* networkPortsWindow_ = nullptr;
 };

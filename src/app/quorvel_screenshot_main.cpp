@@ -36,7 +36,7 @@
 #include "ui/main/form_principal.h"
 #include "ui/diagnostics/form_debug.h"
 #include "ui/firmware/form_atualizacao.h"
-#include "ui/library/form_biblioteca.h"
+#include "ui/library/library_window.h"
 #include "ui/rf/form_cadastro.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "session/configuration_transfer.h"
 
-#include <QEventLoop>
 #include <memory>
 
 #include "core/rf/rf_sensor_record.h"
@@ -164,50 +163,4 @@ void WriteBlocksAsync(PanelExchange& exchange, const BlockMap& saved, const std:
     write->step = std::move(step);
     write->done = std::move(done);
     NextWrite(write);
-}
-
-ReadOutcome ReadBlocks(PanelExchange& exchange, const std::vector<std::uint8_t>& ids, BlockMap& blocks,
-                       const TransferStep& step)
-{
-    QEventLoop loop;
-    bool ended = false;
-    ReadOutcome outcome;
-    ReadBlocksAsync(exchange, ids, step, [&](ReadOutcome read, BlockMap got) {
-        outcome = read;
-        for (auto& [id, bytes] : got) blocks[id] = std::move(bytes);
-        ended = true;
-        loop.quit();
-    });
-    if (!ended) loop.exec();
-    return outcome;
-}
-
-ReadOutcome ReadRfRecords(PanelExchange& exchange, RfSensorTable& records, const TransferStep& step)
-{
-    QEventLoop loop;
-    bool ended = false;
-    ReadOutcome outcome;
-    ReadRfRecordsAsync(exchange, step, [&](ReadOutcome read, RfSensorTable got) {
-        outcome = read;
-        for (auto& [slot, bytes] : got) records[slot] = std::move(bytes);
-        ended = true;
-        loop.quit();
-    });
-    if (!ended) loop.exec();
-    return outcome;
-}
-
-WriteOutcome WriteBlocks(PanelExchange& exchange, const BlockMap& saved, const std::vector<std::uint8_t>& ids,
-                         const TransferStep& step)
-{
-    QEventLoop loop;
-    bool ended = false;
-    WriteOutcome outcome;
-    WriteBlocksAsync(exchange, saved, ids, step, [&](WriteOutcome written) {
-        outcome = std::move(written);
-        ended = true;
-        loop.quit();
-    });
-    if (!ended) loop.exec();
-    return outcome;
 }

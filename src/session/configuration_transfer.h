@@ -2,9 +2,8 @@
 // A panel's whole configuration, read or written one exchange at a time
 // through a PanelExchange: the blocks, the RF sensor table, and the writes
 // of a restore, each read back. Each runs on the event loop without nesting
-// it and tells its outcome to a callback; the awaited forms (a local loop)
-// are the command-line tool's. One way for every caller; each words the
-// outcome its own way.
+// it and tells its outcome to a callback. One way for every caller; each words
+// the outcome its own way.
 
 #include <cstdint>
 #include <functional>
@@ -45,10 +44,3 @@ struct WriteOutcome {
 // stops at the first that fails.
 void WriteBlocksAsync(PanelExchange& exchange, const BlockMap& saved, const std::vector<std::uint8_t>& ids,
                       TransferStep step, std::function<void(WriteOutcome)> done);
-
-// ---- Awaited, for the command-line tool ----
-ReadOutcome ReadBlocks(PanelExchange& exchange, const std::vector<std::uint8_t>& ids, BlockMap& blocks,
-                       const TransferStep& step);
-ReadOutcome ReadRfRecords(PanelExchange& exchange, RfSensorTable& records, const TransferStep& step);
-WriteOutcome WriteBlocks(PanelExchange& exchange, const BlockMap& saved, const std::vector<std::uint8_t>& ids,
-                         const TransferStep& step);

@@ -10,7 +10,7 @@
 #include "support/tool_harness.h"
 #include "ui/diagnostics/form_debug.h"
 #include "ui/firmware/form_atualizacao.h"
-#include "ui/library/form_biblioteca.h"
+#include "ui/library/library_window.h"
 #include "ui/rf/form_cadastro.h"
 
 class BusyWindowsTest : public QObject {

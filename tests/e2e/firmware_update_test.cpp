@@ -17,7 +17,7 @@
 #include "support/refusing_library.h"
 #include "support/tool_harness.h"
 #include "ui/firmware/form_atualizacao.h"
-#include "ui/library/form_biblioteca.h"
+#include "ui/library/library_window.h"
 
 namespace {
 

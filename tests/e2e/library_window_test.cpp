@@ -17,11 +17,12 @@
 #include "app/language.h"
 #include "core/config/panel_backup.h"
 #include "jobs/job_gate.h"
+#include "jobs/panel_job.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "library/panel_library.h"
 #include "support/planted_password.h"
 #include "support/tool_harness.h"
-#include "ui/library/form_biblioteca.h"
+#include "ui/library/library_window.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void LibraryWindowTest::browsesComparesExportsImportsAndReports()
     tool.Start({.library = location, .rememberLibrary = [&](const QString& chosen) { remembered = chosen; }});
     tool.Trigger("Biblioteca1");
     QCOMPARE(tool.dialogs.WindowsShown(), QStringList{"FormBiblioteca"});
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     auto* panels = window.findChild<QTableWidget*>("GridCentrais");
     auto* snapshots = window.findChild<QTableWidget*>("GridRetratos");
     auto* differences = window.findChild<QTableWidget*>("GridDiferencas");
@@ -236,7 +237,7 @@ void LibraryWindowTest::exportAndReportAreRefusedOverTheLibrary()
     ToolHarness tool;
     tool.Start({.library = location});
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     window.SelectPanel(2024011501);
     window.findChild<QTableWidget*>("GridRetratos")->selectRow(0);
     const QByteArray before = FileBytes(location);
@@ -294,7 +295,7 @@ void LibraryWindowTest::savesComparesAndRestoresTheConnectedPanel()
         QVERIFY((*library.value)->Panel(2024011501).value->has_value());
     }
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     auto* snapshots = window.findChild<QTableWidget*>("GridRetratos");
     auto* differences = window.findChild<QTableWidget*>("GridDiferencas");
     window.findChild<QLineEdit*>("EditInstalador")->setText(QStringLiteral("Bia"));
@@ -375,7 +376,7 @@ void LibraryWindowTest::closingTheWindowDuringASaveCancelsIt()
     ToolHarness tool;
     PanelHost& host = tool.StartConnected();
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     // Closed from the third block's progress, while the read is under way.
     auto* job = window.findChild<PanelJob*>();
     QVERIFY(job);
@@ -408,7 +409,7 @@ void LibraryWindowTest::cancelStopsASaveAndKeepsNothing()
     ToolHarness tool;
     PanelHost& host = tool.StartConnected();
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     auto* save = window.findChild<QPushButton*>("BtnSalvarCentral");
     auto* cancel = window.findChild<QPushButton*>("BtnCancelar");
     auto* progress = window.findChild<QProgressBar*>("ProgressCentral");
@@ -470,7 +471,7 @@ void LibraryWindowTest::opensOnTheConnectedPanelAsTheStatusBarShowsIt()
     const SpokenLanguage speaking(language);
     ToolHarness tool;
     tool.StartConnected({.version = 0x13});
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     QVERIFY(window.Library()->StoreSnapshot(MakeBackup(77, 0, 0x2C), window.Origin(SnapshotReason::Manual, {})).Ok());
     auto* panels = window.findChild<QTableWidget*>("GridCentrais");
     tool.Trigger("Biblioteca1");
@@ -521,7 +522,7 @@ void LibraryWindowTest::snapshotsSayWhatTheyHoldAndComparisonsWhichSideIsWhich()
     ToolHarness tool;
     tool.Start({.library = location});
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     auto* snapshots = window.findChild<QTableWidget*>("GridRetratos");
     auto* differences = window.findChild<QTableWidget*>("GridDiferencas");
     auto* note = window.findChild<QLabel*>("LabelComparacao");
@@ -628,7 +629,7 @@ void LibraryWindowTest::textsFollowTheLanguage()
     const SpokenLanguage speaking(language);
     ToolHarness tool;
     tool.Start();
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     QString shown;
     if (window.objectName() == control) {
         shown = window.windowTitle();

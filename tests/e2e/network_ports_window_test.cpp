@@ -20,8 +20,8 @@
 #include "fake_serial_server.h"
 #include "jobs/panel_job.h"
 #include "support/tool_harness.h"
-#include "ui/library/form_biblioteca.h"
-#include "ui/main/form_portas_rede.h"
+#include "ui/library/library_window.h"
+#include "ui/main/network_ports_window.h"
 
 class NetworkPortsWindowTest : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ namespace {
 void AddNetworkPort(ToolHarness& tool, int number, const QString& address)
 {
     tool.Trigger("MenuPortasRede");
-    TFormPortasRede& window = tool.App().NetworkPortsWindow();
+    NetworkPortsWindow& window = tool.App().NetworkPortsWindow();
     window.findChild<QSpinBox*>("EditNumeroPortaRede")->setValue(number);
     window.findChild<QLineEdit*>("EditEnderecoRede")->setText(address);
     window.findChild<QPushButton*>("BtnAdicionarPortaRede")->click();
@@ -56,7 +56,7 @@ void NetworkPortsWindowTest::aNetworkPortIsAddedOpenedAndRemoved()
 
     tool.Trigger("MenuPortasRede");
     QCOMPARE(tool.dialogs.WindowsShown(), QStringList{"FormPortasRede"});
-    TFormPortasRede& window = tool.App().NetworkPortsWindow();
+    NetworkPortsWindow& window = tool.App().NetworkPortsWindow();
     auto* number = window.findChild<QSpinBox*>("EditNumeroPortaRede");
     auto* edit = window.findChild<QLineEdit*>("EditEnderecoRede");
     auto* add = window.findChild<QPushButton*>("BtnAdicionarPortaRede");
@@ -198,7 +198,7 @@ void NetworkPortsWindowTest::aConnectionDroppedDuringASaveIsToldOnceAsSuch()
     tool.StopPollingTimer();
 
     tool.Trigger("Biblioteca1");
-    TFormBiblioteca& window = tool.App().LibraryWindow();
+    LibraryWindow& window = tool.App().LibraryWindow();
     auto* job = window.findChild<PanelJob*>();
     QVERIFY(job);
     QObject::connect(job, &PanelJob::Progress, &window, [&server](PanelJob::Stage stage, int done) {

@@ -26,9 +26,6 @@ std::string Numbered(const char* prefix, int n)
     return prefix + std::to_string(n);
 }
 
-// The window's reset text, shown translated like the other values.
-[[maybe_unused]] constexpr const char* kNoInformationText = CORE_TEXT_NOOP("DebugValues", "Sem informação");
-
 constexpr std::uint16_t kArmedCode = 0x257D;
 constexpr std::uint8_t kTamperedCode = 0x7D;
 

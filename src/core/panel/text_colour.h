@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "text/core_text.h"
+
 enum class TextColour : std::uint8_t { Blue, Green, Red };
 
-inline constexpr const char* kNoInformation = "Sem informação";
+// Every window and the command line show this one text, translated in the
+// status values' context ("DebugValues", kStatusValuesContext).
+inline constexpr const char* kNoInformation = CORE_TEXT_NOOP("DebugValues", "Sem informação");

@@ -18,7 +18,7 @@
 #include "core/diagnostics/status_tabs.h"
 #include "ui/common/field_layout.h"
 #include "ui/common/tab_pager.h"
-#include "ui/common/text_colour.h"
+#include "ui/common/shown_colour.h"
 #include "ui/diagnostics/signal_picture.h"
 
 namespace {

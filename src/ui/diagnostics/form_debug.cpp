@@ -22,7 +22,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/local_time.h"
 #include "ui/common/messages.h"
-#include "ui/common/text_colour.h"
+#include "ui/common/shown_colour.h"
 
 namespace {
 

@@ -10,18 +10,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/diagnostics/label_update.h"
 #include "jobs/job_gate.h"
 #include "jobs/keep_before_change.h"
 #include "session/firmware_update_driver.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/job_failure_text.h"
-#include "ui/common/text_colour.h"
+#include "ui/common/shown_colour.h"
 
 namespace {
 
 // The image fields before a file is chosen: the panel's "no information".
-QString NoImage() { return QCoreApplication::translate("TFormAtualizacao", "Sem informação"); }
+QString NoImage() { return QCoreApplication::translate(kStatusValuesContext, kNoInformation); }
 
 // The machine's and the image reader's texts are Portuguese sources kept
 // in their tables' contexts; they are put in the user's language here.

@@ -1,31 +1,24 @@
-// The library window's work with the connected panel: saved, compared,
-// restored. Each runs as a job of the jobs layer; the window shows what it
-// does, offers "Cancelar", and puts its outcome into words. A job the
-// installer cancelled says so beside its bar; one whose window was closed
-// tells nothing.
+#include "ui/library/library_panel_jobs.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
-#include <algorithm>
 
 #include "core/config/panel_backup.h"
 #include "core/panel/block_table.h"
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
 #include "jobs/job_gate.h"
-#include "jobs/seen_recorder.h"
 #include "library/panel_library.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
+#include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/job_failure_text.h"
-#include "ui/library/form_biblioteca.h"
 
 namespace {
 
@@ -34,53 +27,101 @@ QString BlockNames(const std::vector<std::uint8_t>& ids)
 {
     QStringList list;
     for (std::uint8_t id : ids) {
-        list << TFormBiblioteca::tr("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id)), QString::number(id));
+        list << LibraryPanelJobs::tr("%1 (bloco %2)").arg(QString::fromStdString(BlockPlace(id)), QString::number(id));
     }
-    return list.isEmpty() ? TFormBiblioteca::tr("nenhum") : list.join(QStringLiteral(", "));
+    return list.isEmpty() ? LibraryPanelJobs::tr("nenhum") : list.join(QStringLiteral(", "));
 }
 
 QString StopReason(const JobOutcome& outcome)
 {
-    if (outcome.end == JobOutcome::End::Cancelled) return TFormBiblioteca::tr("cancelada");
+    if (outcome.end == JobOutcome::End::Cancelled) return LibraryPanelJobs::tr("cancelada");
     switch (outcome.written.result) {
     case WriteOutcome::Result::ReadBackDiffers:
-        return TFormBiblioteca::tr("a leitura de volta não confere");
-    case WriteOutcome::Result::Refused: return TFormBiblioteca::tr("a central recusou");
-    default: return TFormBiblioteca::tr("sem resposta");
+        return LibraryPanelJobs::tr("a leitura de volta não confere");
+    case WriteOutcome::Result::Refused: return LibraryPanelJobs::tr("a central recusou");
+    default: return LibraryPanelJobs::tr("sem resposta");
     }
 }
 
 QString StageText(PanelJob::Stage stage)
 {
     switch (stage) {
-    case PanelJob::Stage::Identifying: return TFormBiblioteca::tr("Identificando a central…");
+    case PanelJob::Stage::Identifying: return LibraryPanelJobs::tr("Identificando a central…");
     case PanelJob::Stage::ReadingBlocks:
-        return TFormBiblioteca::tr("Lendo os blocos de configuração…");
-    case PanelJob::Stage::ReadingRf: return TFormBiblioteca::tr("Lendo os sensores RF…");
-    case PanelJob::Stage::Storing: return TFormBiblioteca::tr("Guardando na biblioteca…");
+        return LibraryPanelJobs::tr("Lendo os blocos de configuração…");
+    case PanelJob::Stage::ReadingRf: return LibraryPanelJobs::tr("Lendo os sensores RF…");
+    case PanelJob::Stage::Storing: return LibraryPanelJobs::tr("Guardando na biblioteca…");
     case PanelJob::Stage::Writing:
-        return TFormBiblioteca::tr("Gravando os blocos na central…");
+        return LibraryPanelJobs::tr("Gravando os blocos na central…");
     }
     return {};
 }
 
 }  // namespace
 
-SnapshotMeta TFormBiblioteca::Origin(SnapshotReason reason, const QString& note) const
+LibraryPanelJobs::LibraryPanelJobs(LibraryWindow& window, PanelSession& session, Dialogs& dialogs, const Clock& clock)
+    : QObject(&window), window_(window), session_(session), dialogs_(dialogs), clock_(clock)
+{
+    job_ = new PanelJob(session_, clock_, this);
+
+    panelRow_ = new QHBoxLayout;
+    QPushButton* savePanel =
+        MakeNamedButton(QStringLiteral("BtnSalvarCentral"), tr("Salvar configuração da central"), &window_);
+    connect(savePanel, &QPushButton::clicked, this, &LibraryPanelJobs::SavePanelClick);
+    rfCheck_ = new QCheckBox(tr("Incluir sensores RF"), &window_);
+    rfCheck_->setObjectName(QStringLiteral("CheckRf"));
+    installerEdit_ = new QLineEdit(SystemUserName(), &window_);
+    installerEdit_->setObjectName(QStringLiteral("EditInstalador"));
+    noteEdit_ = new QLineEdit(&window_);
+    noteEdit_->setObjectName(QStringLiteral("EditNota"));
+    noteEdit_->setPlaceholderText(tr("Observação"));
+    panelRow_->addWidget(savePanel);
+    panelRow_->addWidget(rfCheck_);
+    panelRow_->addWidget(new QLabel(tr("Instalador:"), &window_));
+    panelRow_->addWidget(installerEdit_);
+    panelRow_->addWidget(noteEdit_, 1);
+    progress_ = new QProgressBar(&window_);
+    progress_->setObjectName(QStringLiteral("ProgressCentral"));
+    progress_->setValue(0);
+    // While a job talks to the panel: what it does, and a way to stop it.
+    jobRow_ = new QHBoxLayout;
+    jobRow_->addWidget(progress_, 1);
+    jobLabel_ = new QLabel(&window_);
+    jobLabel_->setObjectName(QStringLiteral("LabelTarefa"));
+    jobRow_->addWidget(jobLabel_);
+    cancelJobButton_ = MakeNamedButton(QStringLiteral("BtnCancelar"), tr("Cancelar"), &window_);
+    cancelJobButton_->setEnabled(false);
+    connect(cancelJobButton_, &QPushButton::clicked, this, &LibraryPanelJobs::CancelJob);
+    jobRow_->addWidget(cancelJobButton_);
+
+    comparePanelButton_ =
+        MakeNamedButton(QStringLiteral("BtnCompararCentral"), tr("Comparar com a central"), &window_);
+    connect(comparePanelButton_, &QPushButton::clicked, this, &LibraryPanelJobs::ComparePanelClick);
+    restoreButton_ = MakeNamedButton(QStringLiteral("BtnRestaurar"), tr("Restaurar na central"), &window_);
+    connect(restoreButton_, &QPushButton::clicked, this, &LibraryPanelJobs::RestoreClick);
+    panelButtons_ = {savePanel, comparePanelButton_, restoreButton_};
+
+    connect(job_, &PanelJob::Progress, this, &LibraryPanelJobs::JobProgress);
+    connect(job_, &PanelJob::Finished, this, &LibraryPanelJobs::JobFinished);
+    JobGate& gate = JobGate::Of(session_);
+    connect(&gate, &JobGate::BusyChanged, this, &LibraryPanelJobs::ShowBusy);
+    ShowBusy(gate.Busy());
+}
+
+LibraryPanelJobs::~LibraryPanelJobs()
+{
+    // Its job ends here, while the buttons it frees still exist.
+    asked_ = Asked::Nothing;
+    delete job_;
+}
+
+SnapshotMeta LibraryPanelJobs::Origin(SnapshotReason reason, const QString& note) const
 {
     // The installer named in the window, or whoever is logged in.
     return MakeSnapshotMeta(installerEdit_->text(), reason, note, clock_.Now());
 }
 
-void TFormBiblioteca::RecordSeen(const Identification& panel)
-{
-    connected_ = panel.serial;
-    if (seen_ && seen_->Record(panel) && isVisible()) FillPanels();
-}
-
-void TFormBiblioteca::ConnectedPanelGone() { connected_.reset(); }
-
-void TFormBiblioteca::ShowBusy(bool busy)
+void LibraryPanelJobs::ShowBusy(bool busy)
 {
     for (QPushButton* button : panelButtons_) button->setEnabled(!busy);
     // Another window's job holds the panel too, but only this one's can be
@@ -88,46 +129,21 @@ void TFormBiblioteca::ShowBusy(bool busy)
     cancelJobButton_->setEnabled(busy && job_->Running() && !job_->Cancelling());
 }
 
-void TFormBiblioteca::ResetProgress()
+void LibraryPanelJobs::ResetProgress()
 {
     progress_->setMaximum(100);
     progress_->setValue(0);
     jobLabel_->clear();
 }
 
-void TFormBiblioteca::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Brought back from the taskbar: as the installer left it.
-    if (event->spontaneous()) return;
-    // A job cancelled by closing may still await its last answer: it
-    // resets the bar when it ends.
-    if (!job_->Running()) ResetProgress();
-    // Read again: a panel seen meanwhile with another version (an update,
-    // another panel on the cable) is shown as the status bar shows it.
-    FillPanels();
-    if (!connected_ || !library_) return;
-    const auto listed = [this] {
-        return std::any_of(panels_.begin(), panels_.end(),
-                           [this](const PanelRecord& panel) { return panel.serial == *connected_; });
-    };
-    // The connected panel is the one the installer came for; a search left
-    // from before gives way when it hides a panel the library knows.
-    if (!listed() && !searchEdit_->text().isEmpty()) {
-        const auto known = library_->Panel(*connected_);
-        if (known.Ok() && known.value->has_value()) searchEdit_->clear();
-    }
-    if (listed()) SelectPanel(*connected_);
-}
-
-void TFormBiblioteca::JobProgress(PanelJob::Stage stage, int done, int total)
+void LibraryPanelJobs::JobProgress(PanelJob::Stage stage, int done, int total)
 {
     jobLabel_->setText(StageText(stage));
     progress_->setMaximum(total);
     progress_->setValue(done);
 }
 
-void TFormBiblioteca::CancelJob()
+void LibraryPanelJobs::CancelJob()
 {
     if (!job_->Running() || job_->Cancelling()) return;
     job_->Cancel();
@@ -136,61 +152,54 @@ void TFormBiblioteca::CancelJob()
     jobLabel_->setText(tr("Cancelando…"));
 }
 
-void TFormBiblioteca::closeEvent(QCloseEvent* event)
+void LibraryPanelJobs::WindowShown()
+{
+    // A job cancelled by closing may still await its last answer: it
+    // resets the bar when it ends.
+    if (!job_->Running()) ResetProgress();
+}
+
+void LibraryPanelJobs::WindowClosed()
 {
     // A job whose window is gone is cancelled and tells nothing afterwards.
     CancelJob();
     asked_ = Asked::Nothing;
     jobSnapshot_.reset();
-    QDialog::closeEvent(event);
 }
 
-void TFormBiblioteca::reject()
+void LibraryPanelJobs::SavePanelClick()
 {
-    CancelJob();
-    asked_ = Asked::Nothing;
-    jobSnapshot_.reset();
-    QDialog::reject();
-}
-
-void TFormBiblioteca::ShowStored(quint32 serial)
-{
-    searchEdit_->clear();
-    FillPanels();
-    SelectPanel(serial);
-    SelectNewestSnapshot();
-}
-
-void TFormBiblioteca::SavePanelClick()
-{
-    if (!library_) {
-        dialogs_.Error(this, tr("A biblioteca não está aberta: escolha o local da biblioteca."));
+    PanelLibrary* library = window_.Library();
+    if (!library) {
+        dialogs_.Error(&window_, tr("A biblioteca não está aberta: escolha o local da biblioteca."));
         return;
     }
     // A second click while a job runs starts nothing.
-    if (!job_->Save(*library_, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text()))) return;
+    if (!job_->Save(*library, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text()))) return;
     asked_ = Asked::Save;
 }
 
-void TFormBiblioteca::ComparePanelClick()
+void LibraryPanelJobs::ComparePanelClick()
 {
     if (JobGate::Of(session_).Busy()) return;
-    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para compará-la com a central."));
+    std::optional<LibraryWindow::ChosenSnapshot> chosen =
+        window_.ChooseSnapshot(tr("Selecione uma configuração da lista para compará-la com a central."));
     if (!chosen || !job_->Read(chosen->backup.rf.has_value())) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Compare;
 }
 
-void TFormBiblioteca::RestoreClick()
+void LibraryPanelJobs::RestoreClick()
 {
     if (JobGate::Of(session_).Busy()) return;
-    std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para restaurá-la na central."));
+    std::optional<LibraryWindow::ChosenSnapshot> chosen =
+        window_.ChooseSnapshot(tr("Selecione uma configuração da lista para restaurá-la na central."));
     if (!chosen || !job_->PrepareRestore(chosen->backup)) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Prepare;
 }
 
-void TFormBiblioteca::JobFinished(const JobOutcome& outcome)
+void LibraryPanelJobs::JobFinished(const JobOutcome& outcome)
 {
     ResetProgress();
     const Asked asked = std::exchange(asked_, Asked::Nothing);
@@ -211,56 +220,57 @@ void TFormBiblioteca::JobFinished(const JobOutcome& outcome)
     }
 }
 
-void TFormBiblioteca::TellReadFailed(const JobOutcome& outcome, const QString& nothingKept)
+void LibraryPanelJobs::TellReadFailed(const JobOutcome& outcome, const QString& nothingKept)
 {
-    if (const QString text = JobFailureText(outcome, nothingKept); !text.isEmpty()) dialogs_.Error(this, text);
+    if (const QString text = JobFailureText(outcome, nothingKept); !text.isEmpty()) dialogs_.Error(&window_, text);
 }
 
-void TFormBiblioteca::Saved(const JobOutcome& outcome)
+void LibraryPanelJobs::Saved(const JobOutcome& outcome)
 {
     if (outcome.end != JobOutcome::End::Done) {
         TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
     noteEdit_->clear();
-    ShowStored(outcome.snapshot->serial);
-    dialogs_.Information(this, tr("Configuração da central %1 salva na biblioteca (nº %2).")
+    window_.ShowStored(outcome.snapshot->serial);
+    dialogs_.Information(&window_, tr("Configuração da central %1 salva na biblioteca (nº %2).")
                                    .arg(outcome.snapshot->serial)
                                    .arg(outcome.snapshot->number));
 }
 
-void TFormBiblioteca::ComparedWithPanel(const JobOutcome& outcome)
+void LibraryPanelJobs::ComparedWithPanel(const JobOutcome& outcome)
 {
-    const std::optional<ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
+    const std::optional<LibraryWindow::ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
     if (outcome.end != JobOutcome::End::Done) {
         TellReadFailed(outcome, tr("nada foi guardado."));
         return;
     }
     if (chosen && outcome.backup) {
-        ShowDifferences(chosen->backup, SnapshotSide(chosen->info.number), *outcome.backup, PanelSide());
+        window_.ShowDifferences(chosen->backup, LibraryWindow::SnapshotSide(chosen->info.number), *outcome.backup,
+                                LibraryWindow::PanelSide());
     }
 }
 
-void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
+void LibraryPanelJobs::RestorePlanned(const JobOutcome& outcome)
 {
     if (!jobSnapshot_) return;
     const PanelBackup& saved = jobSnapshot_->backup;
     if (outcome.refusal == JobOutcome::Refusal::OtherModel) {
-        dialogs_.Error(this, tr("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
+        dialogs_.Error(&window_, tr("Esta configuração é de uma central %1; a central conectada é %2. Nada foi gravado.")
                                  .arg(QString::fromStdString(SpokenModelName(saved.panel.model)),
                                       QString::fromStdString(SpokenModelName(outcome.backup->panel.model))));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::BlockLength) {
         const RestorePlan::Mismatch& refusal = *outcome.plan.refusal;
-        dialogs_.Error(this, tr("O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.")
+        dialogs_.Error(&window_, tr("O bloco %1 desta configuração tem %2 bytes; o da central tem %3. Nada foi gravado.")
                                  .arg(refusal.block)
                                  .arg(refusal.savedLength)
                                  .arg(refusal.panelLength));
         return;
     }
     if (outcome.refusal == JobOutcome::Refusal::NothingToWrite) {
-        dialogs_.Information(this, tr("A central já tem esta configuração; nada a gravar."));
+        dialogs_.Information(&window_, tr("A central já tem esta configuração; nada a gravar."));
         return;
     }
     if (outcome.end != JobOutcome::End::Done) {
@@ -272,7 +282,8 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
     // The plan: the fields that will change, then a confirmation.
     PanelBackup planned = current;
     for (std::uint8_t id : toWrite) planned.blocks[id] = saved.blocks.at(id);
-    ShowDifferences(current, PanelSide(), planned, SnapshotSide(jobSnapshot_->info.number));
+    window_.ShowDifferences(current, LibraryWindow::PanelSide(), planned,
+                            LibraryWindow::SnapshotSide(jobSnapshot_->info.number));
     QStringList titles;
     for (std::uint8_t id : toWrite) {
         const BlockEntry* entry = FindBlock(id);
@@ -283,36 +294,37 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
                            .arg(current.panel.serial)
                            .arg(titles.join(QLatin1Char('\n')));
     if (saved.rf && !saved.rf->empty()) question += tr(" Os sensores RF não são restaurados.");
-    if (!dialogs_.Question(this, tr("Restaurar na central"), question + tr(" Continuar?"))) {
+    if (!dialogs_.Question(&window_, tr("Restaurar na central"), question + tr(" Continuar?"))) {
         jobSnapshot_.reset();
         return;
     }
-    if (!library_ || !job_->Restore(library_.get(), current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString()))) {
+    PanelLibrary* library = window_.Library();
+    if (!library || !job_->Restore(library, current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString()))) {
         jobSnapshot_.reset();
         return;
     }
     asked_ = Asked::Restore;
 }
 
-void TFormBiblioteca::Restored(const JobOutcome& outcome)
+void LibraryPanelJobs::Restored(const JobOutcome& outcome)
 {
-    const std::optional<ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
+    const std::optional<LibraryWindow::ChosenSnapshot> chosen = std::exchange(jobSnapshot_, std::nullopt);
     if (outcome.end == JobOutcome::End::StorageFailed) {
-        dialogs_.Error(this, tr("A configuração atual da central não foi guardada na biblioteca: %1. Nada foi "
+        dialogs_.Error(&window_, tr("A configuração atual da central não foi guardada na biblioteca: %1. Nada foi "
                                 "gravado.")
                                  .arg(outcome.storageError));
         return;
     }
-    FillPanels();
-    if (outcome.snapshot) SelectPanel(outcome.snapshot->serial);
+    window_.FillPanels();
+    if (outcome.snapshot) window_.SelectPanel(outcome.snapshot->serial);
     const WriteOutcome& written = outcome.written;
     const QString report = tr("Blocos gravados: %1. Não gravados: %2.")
                                .arg(BlockNames(written.written), BlockNames(written.notWritten));
     if (written.result == WriteOutcome::Result::Done) {
-        dialogs_.Information(this, tr("Configuração restaurada na central. %1").arg(report));
+        dialogs_.Information(&window_, tr("Configuração restaurada na central. %1").arg(report));
         return;
     }
-    dialogs_.Error(this, tr("A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que "
+    dialogs_.Error(&window_, tr("A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que "
                             "ainda diferem são gravados.")
                              .arg(written.block)
                              .arg(StopReason(outcome), report));

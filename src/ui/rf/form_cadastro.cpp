@@ -20,7 +20,7 @@
 #include "jobs/job_gate.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/field_layout.h"
-#include "ui/common/text_colour.h"
+#include "ui/common/shown_colour.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
-#include "ui/library/form_biblioteca.h"
+#include "ui/library/library_window.h"
 
-#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,12 +23,13 @@
 #include "library/backup_compare.h"
 #include "library/installation_report.h"
 #include "library/report_request.h"
-#include "jobs/job_gate.h"
 #include "jobs/seen_recorder.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
+#include "ui/library/customer_fields.h"
+#include "ui/library/library_panel_jobs.h"
 
 namespace {
 
@@ -72,30 +71,23 @@ QString Model(int model) { return QString::fromStdString(SpokenModelName(static_
 
 }  // namespace
 
-TFormBiblioteca::TFormBiblioteca(PanelSession& session, Dialogs& dialogs, const Clock& clock, QWidget* parent)
+LibraryWindow::LibraryWindow(PanelSession& session, Dialogs& dialogs, const Clock& clock, QWidget* parent)
     : QDialog(parent), session_(session), dialogs_(dialogs), clock_(clock)
 {
     setObjectName(QStringLiteral("FormBiblioteca"));
     setWindowTitle(tr("Biblioteca de centrais"));
-    job_ = new PanelJob(session_, clock_, this);
     BuildLayout();
-    connect(job_, &PanelJob::Progress, this, &TFormBiblioteca::JobProgress);
-    connect(job_, &PanelJob::Finished, this, &TFormBiblioteca::JobFinished);
-    JobGate& gate = JobGate::Of(session_);
-    connect(&gate, &JobGate::BusyChanged, this, &TFormBiblioteca::ShowBusy);
-    ShowBusy(gate.Busy());
-    connect(&session_, &PanelSession::PortClosed, this, &TFormBiblioteca::ConnectedPanelGone);
-    connect(&session_, &PanelSession::IdentificationLapsed, this, &TFormBiblioteca::ConnectedPanelGone);
+    connect(&session_, &PanelSession::PortClosed, this, &LibraryWindow::ConnectedPanelGone);
+    connect(&session_, &PanelSession::IdentificationLapsed, this, &LibraryWindow::ConnectedPanelGone);
 }
 
-TFormBiblioteca::~TFormBiblioteca()
+LibraryWindow::~LibraryWindow()
 {
     // Its job ends here, while the buttons it frees still exist.
-    asked_ = Asked::Nothing;
-    delete job_;
+    delete panelJobs_;
 }
 
-void TFormBiblioteca::BuildLayout()
+void LibraryWindow::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
 
@@ -107,7 +99,7 @@ void TFormBiblioteca::BuildLayout()
                                  "(a senha fica em ~/.pgpass)"));
     locationRow->addWidget(locationEdit_, 1);
     QPushButton* useLocation = MakeNamedButton(QStringLiteral("BtnUsarLocal"), tr("Usar"), this);
-    connect(useLocation, &QPushButton::clicked, this, &TFormBiblioteca::UseLocationClick);
+    connect(useLocation, &QPushButton::clicked, this, &LibraryWindow::UseLocationClick);
     locationRow->addWidget(useLocation);
     layout->addLayout(locationRow);
     locationLabel_ = new QLabel(this);
@@ -118,37 +110,19 @@ void TFormBiblioteca::BuildLayout()
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName(QStringLiteral("EditBusca"));
     searchEdit_->setPlaceholderText(tr("Buscar por serial, cliente ou endereço"));
-    connect(searchEdit_, &QLineEdit::textChanged, this, &TFormBiblioteca::SearchChanged);
+    connect(searchEdit_, &QLineEdit::textChanged, this, &LibraryWindow::SearchChanged);
     layout->addWidget(searchEdit_);
 
     panelGrid_ = NamedGrid(QStringLiteral("GridCentrais"),
                            {tr("Serial"), tr("Modelo"), tr("Versão"), tr("Vista em"), tr("Cliente")},
                            this);
     panelGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(panelGrid_, &QTableWidget::itemSelectionChanged, this, &TFormBiblioteca::PanelSelected);
+    connect(panelGrid_, &QTableWidget::itemSelectionChanged, this, &LibraryWindow::PanelSelected);
     layout->addWidget(panelGrid_, 2);
 
-    auto* fields = new QGridLayout;
-    customerEdit_ = new QLineEdit(this);
-    customerEdit_->setObjectName(QStringLiteral("EditCliente"));
-    addressEdit_ = new QLineEdit(this);
-    addressEdit_->setObjectName(QStringLiteral("EditEndereco"));
-    // The library keeps fields up to these lengths; the edits take no more.
-    customerEdit_->setMaxLength(kMaxCustomerLength);
-    addressEdit_->setMaxLength(kMaxAddressLength);
-    notesEdit_ = new QPlainTextEdit(this);
-    notesEdit_->setObjectName(QStringLiteral("MemoObservacoes"));
-    notesEdit_->setMaximumHeight(60);
-    fields->addWidget(new QLabel(tr("Cliente:"), this), 0, 0);
-    fields->addWidget(customerEdit_, 0, 1);
-    fields->addWidget(new QLabel(tr("Endereço:"), this), 1, 0);
-    fields->addWidget(addressEdit_, 1, 1);
-    fields->addWidget(new QLabel(tr("Observações:"), this), 2, 0);
-    fields->addWidget(notesEdit_, 2, 1);
-    saveCustomerButton_ = MakeNamedButton(QStringLiteral("BtnSalvarDados"), tr("Salvar dados do cliente"), this);
-    connect(saveCustomerButton_, &QPushButton::clicked, this, &TFormBiblioteca::SaveCustomerClick);
-    fields->addWidget(saveCustomerButton_, 3, 1, Qt::AlignRight);
-    layout->addLayout(fields);
+    customerFields_ = new CustomerFields(dialogs_, this);
+    connect(customerFields_, &CustomerFields::SaveAsked, this, &LibraryWindow::SaveCustomer);
+    layout->addWidget(customerFields_);
 
     snapshotGrid_ = NamedGrid(QStringLiteral("GridRetratos"),
                               {tr("Nº"), tr("Data"), tr("Versão"), tr("Por"), tr("Motivo"), tr("Sensores RF"),
@@ -158,54 +132,22 @@ void TFormBiblioteca::BuildLayout()
     layout->addWidget(snapshotGrid_, 2);
 
     // The connected panel: saved, compared, restored.
-    auto* panelRow = new QHBoxLayout;
-    QPushButton* savePanel = MakeNamedButton(QStringLiteral("BtnSalvarCentral"), tr("Salvar configuração da central"), this);
-    connect(savePanel, &QPushButton::clicked, this, &TFormBiblioteca::SavePanelClick);
-    rfCheck_ = new QCheckBox(tr("Incluir sensores RF"), this);
-    rfCheck_->setObjectName(QStringLiteral("CheckRf"));
-    installerEdit_ = new QLineEdit(SystemUserName(), this);
-    installerEdit_->setObjectName(QStringLiteral("EditInstalador"));
-    noteEdit_ = new QLineEdit(this);
-    noteEdit_->setObjectName(QStringLiteral("EditNota"));
-    noteEdit_->setPlaceholderText(tr("Observação"));
-    panelRow->addWidget(savePanel);
-    panelRow->addWidget(rfCheck_);
-    panelRow->addWidget(new QLabel(tr("Instalador:"), this));
-    panelRow->addWidget(installerEdit_);
-    panelRow->addWidget(noteEdit_, 1);
-    layout->addLayout(panelRow);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressCentral"));
-    progress_->setValue(0);
-    // While a job talks to the panel: what it does, and a way to stop it.
-    auto* jobRow = new QHBoxLayout;
-    jobRow->addWidget(progress_, 1);
-    jobLabel_ = new QLabel(this);
-    jobLabel_->setObjectName(QStringLiteral("LabelTarefa"));
-    jobRow->addWidget(jobLabel_);
-    cancelJobButton_ = MakeNamedButton(QStringLiteral("BtnCancelar"), tr("Cancelar"), this);
-    cancelJobButton_->setEnabled(false);
-    connect(cancelJobButton_, &QPushButton::clicked, this, &TFormBiblioteca::CancelJob);
-    jobRow->addWidget(cancelJobButton_);
-    layout->addLayout(jobRow);
+    panelJobs_ = new LibraryPanelJobs(*this, session_, dialogs_, clock_);
+    layout->addLayout(panelJobs_->PanelRow());
+    layout->addLayout(panelJobs_->JobRow());
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* comparePanel = MakeNamedButton(QStringLiteral("BtnCompararCentral"), tr("Comparar com a central"), this);
-    connect(comparePanel, &QPushButton::clicked, this, &TFormBiblioteca::ComparePanelClick);
-    QPushButton* restore = MakeNamedButton(QStringLiteral("BtnRestaurar"), tr("Restaurar na central"), this);
-    connect(restore, &QPushButton::clicked, this, &TFormBiblioteca::RestoreClick);
-    buttons->addWidget(comparePanel);
-    buttons->addWidget(restore);
-    panelButtons_ = {savePanel, comparePanel, restore};
+    buttons->addWidget(panelJobs_->ComparePanelButton());
+    buttons->addWidget(panelJobs_->RestoreButton());
     compareButton_ = MakeNamedButton(QStringLiteral("BtnComparar"), tr("Comparar"), this);
     compareButton_->setToolTip(tr("Selecione duas configurações para compará-las"));
-    connect(compareButton_, &QPushButton::clicked, this, &TFormBiblioteca::CompareClick);
+    connect(compareButton_, &QPushButton::clicked, this, &LibraryWindow::CompareClick);
     exportButton_ = MakeNamedButton(QStringLiteral("BtnExportar"), tr("Exportar…"), this);
-    connect(exportButton_, &QPushButton::clicked, this, &TFormBiblioteca::ExportClick);
+    connect(exportButton_, &QPushButton::clicked, this, &LibraryWindow::ExportClick);
     QPushButton* importButton = MakeNamedButton(QStringLiteral("BtnImportar"), tr("Importar…"), this);
-    connect(importButton, &QPushButton::clicked, this, &TFormBiblioteca::ImportClick);
+    connect(importButton, &QPushButton::clicked, this, &LibraryWindow::ImportClick);
     reportButton_ = MakeNamedButton(QStringLiteral("BtnRelatorio"), tr("Relatório…"), this);
-    connect(reportButton_, &QPushButton::clicked, this, &TFormBiblioteca::ReportClick);
+    connect(reportButton_, &QPushButton::clicked, this, &LibraryWindow::ReportClick);
     for (QPushButton* button : {compareButton_, exportButton_, importButton, reportButton_}) buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -222,7 +164,7 @@ void TFormBiblioteca::BuildLayout()
     resize(900, 640);
 }
 
-void TFormBiblioteca::UseLibrary(const LibraryLocation& location, bool quiet)
+void LibraryWindow::UseLibrary(const LibraryLocation& location, bool quiet)
 {
     seen_.reset();
     library_.reset();
@@ -243,7 +185,7 @@ void TFormBiblioteca::UseLibrary(const LibraryLocation& location, bool quiet)
     FillPanels();
 }
 
-void TFormBiblioteca::UseLocationClick()
+void LibraryWindow::UseLocationClick()
 {
     const LocationParse parse = ParseLibraryLocation(locationEdit_->text());
     if (!parse.location) {
@@ -254,9 +196,9 @@ void TFormBiblioteca::UseLocationClick()
     if (library_) emit LibraryChosen(parse.location->given);
 }
 
-void TFormBiblioteca::SearchChanged() { FillPanels(); }
+void LibraryWindow::SearchChanged() { FillPanels(); }
 
-void TFormBiblioteca::FillPanels()
+void LibraryWindow::FillPanels()
 {
     const std::optional<quint32> selected = SelectedSerial();
     panels_.clear();
@@ -280,7 +222,7 @@ void TFormBiblioteca::FillPanels()
     PanelSelected();
 }
 
-std::optional<quint32> TFormBiblioteca::SelectedSerial() const
+std::optional<quint32> LibraryWindow::SelectedSerial() const
 {
     const QList<QTableWidgetItem*> items = panelGrid_->selectedItems();
     if (items.isEmpty()) return std::nullopt;
@@ -289,36 +231,30 @@ std::optional<quint32> TFormBiblioteca::SelectedSerial() const
     return panels_[static_cast<std::size_t>(row)].serial;
 }
 
-void TFormBiblioteca::SelectPanel(quint32 serial)
+void LibraryWindow::SelectPanel(quint32 serial)
 {
     for (int row = 0; row < static_cast<int>(panels_.size()); ++row) {
         if (panels_[static_cast<std::size_t>(row)].serial == serial) panelGrid_->selectRow(row);
     }
 }
 
-void TFormBiblioteca::PanelSelected()
+void LibraryWindow::PanelSelected()
 {
     const std::optional<quint32> serial = SelectedSerial();
     const PanelRecord* panel = nullptr;
     for (const PanelRecord& record : panels_) {
         if (serial && record.serial == *serial) panel = &record;
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{customerEdit_, addressEdit_, notesEdit_, saveCustomerButton_}) {
-        control->setEnabled(panel != nullptr);
-    }
     // The same panel after the list was read again (a panel seen, once a
     // minute while one is connected): what is being typed and the
     // comparison shown stay.
-    if (!panel || serial != historySerial_) {
-        customerEdit_->setText(panel ? panel->customer : QString());
-        addressEdit_->setText(panel ? panel->address : QString());
-        notesEdit_->setPlainText(panel ? panel->notes : QString());
-        ClearDifferences();
-    }
+    const bool another = !panel || serial != historySerial_;
+    customerFields_->Show(panel, another);
+    if (another) ClearDifferences();
     FillHistory();
 }
 
-void TFormBiblioteca::FillHistory()
+void LibraryWindow::FillHistory()
 {
     const std::optional<quint32> serial = SelectedSerial();
     // The same panel's list read again (its customer saved, a snapshot
@@ -356,12 +292,12 @@ void TFormBiblioteca::FillHistory()
     if (!anyKept) SelectNewestSnapshot();
 }
 
-void TFormBiblioteca::SelectNewestSnapshot()
+void LibraryWindow::SelectNewestSnapshot()
 {
     if (!history_.empty()) snapshotGrid_->selectRow(static_cast<int>(history_.size()) - 1);
 }
 
-std::vector<SnapshotInfo> TFormBiblioteca::SelectedSnapshots() const
+std::vector<SnapshotInfo> LibraryWindow::SelectedSnapshots() const
 {
     std::vector<SnapshotInfo> chosen;
     for (int row = 0; row < static_cast<int>(history_.size()); ++row) {
@@ -372,22 +308,11 @@ std::vector<SnapshotInfo> TFormBiblioteca::SelectedSnapshots() const
     return chosen;
 }
 
-void TFormBiblioteca::SaveCustomerClick()
+void LibraryWindow::SaveCustomer(const InstallerFields& fields)
 {
     const std::optional<quint32> serial = SelectedSerial();
     if (!library_ || !serial) return;
-    // A text edit has no length of its own: the notes are checked here, and
-    // nothing typed is cut away.
-    if (const qsizetype length = CharacterCount(notesEdit_->toPlainText()); length > kMaxNotesLength) {
-        dialogs_.Error(this, tr("As observações têm %1 caracteres; o máximo é %2. Os dados do cliente não "
-                                "foram salvos.")
-                                 .arg(length)
-                                 .arg(kMaxNotesLength));
-        notesEdit_->setFocus();
-        return;
-    }
-    const auto saved = library_->SetInstallerFields(
-        *serial, {customerEdit_->text(), addressEdit_->text(), notesEdit_->toPlainText()});
+    const auto saved = library_->SetInstallerFields(*serial, fields);
     if (!saved.Ok()) {
         dialogs_.Error(this, tr("Os dados do cliente não foram salvos: %1").arg(saved.error));
         return;
@@ -395,7 +320,7 @@ void TFormBiblioteca::SaveCustomerClick()
     FillPanels();
 }
 
-void TFormBiblioteca::CompareClick()
+void LibraryWindow::CompareClick()
 {
     const std::vector<SnapshotInfo> chosen = SelectedSnapshots();
     if (!library_ || chosen.size() != 2) {
@@ -411,21 +336,21 @@ void TFormBiblioteca::CompareClick()
     ShowDifferences(*before.value, SnapshotSide(chosen[0].number), *after.value, SnapshotSide(chosen[1].number));
 }
 
-TFormBiblioteca::Side TFormBiblioteca::SnapshotSide(int number)
+LibraryWindow::Side LibraryWindow::SnapshotSide(int number)
 {
     return {tr("Nº %1").arg(number), tr("a configuração nº %1").arg(number)};
 }
 
-TFormBiblioteca::Side TFormBiblioteca::PanelSide() { return {tr("Central"), tr("a central")}; }
+LibraryWindow::Side LibraryWindow::PanelSide() { return {tr("Central"), tr("a central")}; }
 
-void TFormBiblioteca::ClearDifferences()
+void LibraryWindow::ClearDifferences()
 {
     differenceGrid_->setRowCount(0);
     differenceGrid_->setHorizontalHeaderLabels({tr("Onde"), tr("Campo"), tr("Antes"), tr("Depois")});
     differenceNote_->clear();
 }
 
-void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
+void LibraryWindow::ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
                                       const Side& afterSide)
 {
     // Each value column names whose it is: "Antes" alone left the installer
@@ -455,7 +380,7 @@ void TFormBiblioteca::ShowDifferences(const PanelBackup& before, const Side& bef
     }
 }
 
-std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(const QString& selectFirst)
+std::optional<LibraryWindow::ChosenSnapshot> LibraryWindow::ChooseSnapshot(const QString& selectFirst)
 {
     const std::vector<SnapshotInfo> chosen = SelectedSnapshots();
     if (!library_ || chosen.size() != 1) {
@@ -470,14 +395,14 @@ std::optional<TFormBiblioteca::ChosenSnapshot> TFormBiblioteca::ChooseSnapshot(c
     return ChosenSnapshot{chosen[0], std::move(*snapshot.value)};
 }
 
-bool TFormBiblioteca::RefusedOverLibrary(const QString& path)
+bool LibraryWindow::RefusedOverLibrary(const QString& path)
 {
     const QString refusal = library_ ? RefuseWritingOverLibrary(library_->Location(), path) : QString();
     if (!refusal.isEmpty()) dialogs_.Error(this, refusal);
     return !refusal.isEmpty();
 }
 
-void TFormBiblioteca::ExportClick()
+void LibraryWindow::ExportClick()
 {
     const std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para exportá-la."));
     if (!chosen) return;
@@ -489,7 +414,7 @@ void TFormBiblioteca::ExportClick()
     }
 }
 
-void TFormBiblioteca::ImportClick()
+void LibraryWindow::ImportClick()
 {
     if (!library_) return;
     const QString path = dialogs_.OpenFile(this, tr("Cópia de configuração (*.json)"));
@@ -510,7 +435,7 @@ void TFormBiblioteca::ImportClick()
     SelectPanel(parse.backup->panel.serial);
 }
 
-void TFormBiblioteca::ReportClick()
+void LibraryWindow::ReportClick()
 {
     const std::vector<SnapshotInfo> chosen = SelectedSnapshots();
     const std::optional<quint32> serial = SelectedSerial();
@@ -538,4 +463,64 @@ void TFormBiblioteca::ReportClick()
                           tr("Relatório gravado em %1 (%2 páginas). Abrir agora?").arg(path, QString::number(pdf.pages)))) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+}
+
+SnapshotMeta LibraryWindow::Origin(SnapshotReason reason, const QString& note) const
+{
+    return panelJobs_->Origin(reason, note);
+}
+
+void LibraryWindow::CancelJob() { panelJobs_->CancelJob(); }
+
+bool LibraryWindow::JobRunning() const { return panelJobs_->JobRunning(); }
+
+void LibraryWindow::RecordSeen(const Identification& panel)
+{
+    connected_ = panel.serial;
+    if (seen_ && seen_->Record(panel) && isVisible()) FillPanels();
+}
+
+void LibraryWindow::ConnectedPanelGone() { connected_.reset(); }
+
+void LibraryWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Brought back from the taskbar: as the installer left it.
+    if (event->spontaneous()) return;
+    panelJobs_->WindowShown();
+    // Read again: a panel seen meanwhile with another version (an update,
+    // another panel on the cable) is shown as the status bar shows it.
+    FillPanels();
+    if (!connected_ || !library_) return;
+    const auto listed = [this] {
+        return std::any_of(panels_.begin(), panels_.end(),
+                           [this](const PanelRecord& panel) { return panel.serial == *connected_; });
+    };
+    // The connected panel is the one the installer came for; a search left
+    // from before gives way when it hides a panel the library knows.
+    if (!listed() && !searchEdit_->text().isEmpty()) {
+        const auto known = library_->Panel(*connected_);
+        if (known.Ok() && known.value->has_value()) searchEdit_->clear();
+    }
+    if (listed()) SelectPanel(*connected_);
+}
+
+void LibraryWindow::closeEvent(QCloseEvent* event)
+{
+    panelJobs_->WindowClosed();
+    QDialog::closeEvent(event);
+}
+
+void LibraryWindow::reject()
+{
+    panelJobs_->WindowClosed();
+    QDialog::reject();
+}
+
+void LibraryWindow::ShowStored(quint32 serial)
+{
+    searchEdit_->clear();
+    FillPanels();
+    SelectPanel(serial);
+    SelectNewestSnapshot();
 }

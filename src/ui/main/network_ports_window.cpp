@@ -1,4 +1,4 @@
-#include "ui/main/form_portas_rede.h"
+#include "ui/main/network_ports_window.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -26,22 +26,22 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent)
 QString ProblemText(AddressProblem problem)
 {
     switch (problem) {
-    case AddressProblem::UnknownScheme: return QCoreApplication::translate("TFormPortasRede", "use rfc2217:// ou socket://");
-    case AddressProblem::Blank: return QCoreApplication::translate("TFormPortasRede", "há um espaço no endereço");
-    case AddressProblem::ControlCharacter: return QCoreApplication::translate("TFormPortasRede", "há um caractere de controle no endereço");
-    case AddressProblem::UserInfo: return QCoreApplication::translate("TFormPortasRede", "o endereço não leva usuário nem senha");
-    case AddressProblem::MissingHost: return QCoreApplication::translate("TFormPortasRede", "falta o host");
-    case AddressProblem::BadHost: return QCoreApplication::translate("TFormPortasRede", "o host não é um endereço IPv4, [IPv6] ou nome");
-    case AddressProblem::MissingPort: return QCoreApplication::translate("TFormPortasRede", "falta a porta");
-    case AddressProblem::BadPort: return QCoreApplication::translate("TFormPortasRede", "a porta deve ser um número de 1 a 65535");
-    case AddressProblem::TrailingText: return QCoreApplication::translate("TFormPortasRede", "nada pode vir depois da porta");
+    case AddressProblem::UnknownScheme: return QCoreApplication::translate("NetworkPortsWindow", "use rfc2217:// ou socket://");
+    case AddressProblem::Blank: return QCoreApplication::translate("NetworkPortsWindow", "há um espaço no endereço");
+    case AddressProblem::ControlCharacter: return QCoreApplication::translate("NetworkPortsWindow", "há um caractere de controle no endereço");
+    case AddressProblem::UserInfo: return QCoreApplication::translate("NetworkPortsWindow", "o endereço não leva usuário nem senha");
+    case AddressProblem::MissingHost: return QCoreApplication::translate("NetworkPortsWindow", "falta o host");
+    case AddressProblem::BadHost: return QCoreApplication::translate("NetworkPortsWindow", "o host não é um endereço IPv4, [IPv6] ou nome");
+    case AddressProblem::MissingPort: return QCoreApplication::translate("NetworkPortsWindow", "falta a porta");
+    case AddressProblem::BadPort: return QCoreApplication::translate("NetworkPortsWindow", "a porta deve ser um número de 1 a 65535");
+    case AddressProblem::TrailingText: return QCoreApplication::translate("NetworkPortsWindow", "nada pode vir depois da porta");
     }
     return QString();
 }
 
 }  // namespace
 
-TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, QWidget* parent)
+NetworkPortsWindow::NetworkPortsWindow(const PortCatalogue& ports, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), catalogue_(ports), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FormPortasRede"));
@@ -79,13 +79,13 @@ TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, Q
     address_->setPlaceholderText(tr("rfc2217://host:porta ou socket://host:porta"));
     row->addWidget(address_, 1);
     QPushButton* add = Button(QStringLiteral("BtnAdicionarPortaRede"), tr("Adicionar"), this);
-    connect(add, &QPushButton::clicked, this, &TFormPortasRede::AddClicked);
+    connect(add, &QPushButton::clicked, this, &NetworkPortsWindow::AddClicked);
     row->addWidget(add);
     layout->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* remove = Button(QStringLiteral("BtnRemoverPortaRede"), tr("Remover"), this);
-    connect(remove, &QPushButton::clicked, this, &TFormPortasRede::RemoveClicked);
+    connect(remove, &QPushButton::clicked, this, &NetworkPortsWindow::RemoveClicked);
     buttons->addWidget(remove);
     buttons->addStretch(1);
     QPushButton* close = Button(QStringLiteral("BtnFecharPortasRede"), tr("Fechar"), this);
@@ -95,14 +95,14 @@ TFormPortasRede::TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, Q
     resize(520, 300);
 }
 
-void TFormPortasRede::ShowPorts(std::map<int, NetworkAddress> ports)
+void NetworkPortsWindow::ShowPorts(std::map<int, NetworkAddress> ports)
 {
     ports_ = std::move(ports);
     Fill();
     ProposeFreeNumber();
 }
 
-void TFormPortasRede::ProposeFreeNumber()
+void NetworkPortsWindow::ProposeFreeNumber()
 {
     std::vector<int> taken;
     for (const PortEntry& entry : catalogue_.Scan()) taken.push_back(entry.number);
@@ -110,7 +110,7 @@ void TFormPortasRede::ProposeFreeNumber()
     if (const int free = LowestFreeComNumber(taken); free != 0) number_->setValue(free);
 }
 
-void TFormPortasRede::Fill()
+void NetworkPortsWindow::Fill()
 {
     grid_->setRowCount(0);
     for (const auto& [number, address] : ports_) {
@@ -123,7 +123,7 @@ void TFormPortasRede::Fill()
     }
 }
 
-void TFormPortasRede::AddClicked()
+void NetworkPortsWindow::AddClicked()
 {
     const int number = number_->value();
     const QString text = address_->text();
@@ -153,7 +153,7 @@ void TFormPortasRede::AddClicked()
     ProposeFreeNumber();
 }
 
-void TFormPortasRede::RemoveClicked()
+void NetworkPortsWindow::RemoveClicked()
 {
     const int row = grid_->currentRow();
     if (row < 0 || !grid_->item(row, 0)) return;

@@ -1,4 +1,4 @@
-#include "ui/common/text_colour.h"
+#include "ui/common/shown_colour.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -7,33 +7,36 @@
 // snapshot, compared with a snapshot, or a snapshot restored to it (the
 // plan shown first, what it held kept before anything is written).
 
+// The window is its layout and the browsing of the library; the customer
+// fields (CustomerFields) and the work with the connected panel
+// (LibraryPanelJobs) are parts of their own.
+
 #include <QDialog>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "jobs/panel_job.h"
+#include "core/config/panel_backup.h"
+#include "core/panel/device_identity.h"
 #include "library/library_location.h"
 #include "library/panel_library.h"
 
 class Clock;
+class CustomerFields;
 class Dialogs;
+class LibraryPanelJobs;
 class PanelSession;
-class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class SeenRecorder;
 
-class TFormBiblioteca : public QDialog {
+class LibraryWindow : public QDialog {
     Q_OBJECT
 public:
-    TFormBiblioteca(PanelSession& session, Dialogs& dialogs, const Clock& clock, QWidget* parent = nullptr);
-    ~TFormBiblioteca() override;
+    LibraryWindow(PanelSession& session, Dialogs& dialogs, const Clock& clock, QWidget* parent = nullptr);
+    ~LibraryWindow() override;
 
     // Opens the library there and shows its panels; an error box (unless
     // quiet) and an empty list when it cannot be opened (nothing is written
@@ -51,38 +54,14 @@ public:
     SnapshotMeta Origin(SnapshotReason reason, const QString& note) const;
     // Stops the running job between two exchanges.
     void CancelJob();
-    bool JobRunning() const { return job_->Running(); }
+    bool JobRunning() const;
     // A panel identified on the port: recorded as seen, when a library is
     // open, and the one the window opens on.
     void RecordSeen(const Identification& panel);
-signals:
-    // Another library was chosen: the tool remembers it for the next run.
-    void LibraryChosen(const QString& location);
 
-private slots:
-    void SearchChanged();
-    void PanelSelected();
-    void SaveCustomerClick();
-    void UseLocationClick();
-    void CompareClick();
-    void ExportClick();
-    void ImportClick();
-    void ReportClick();
-    void SavePanelClick();
-    void ComparePanelClick();
-    void RestoreClick();
-    void JobProgress(PanelJob::Stage stage, int done, int total);
-    void JobFinished(const JobOutcome& outcome);
-
-private:
-    void BuildLayout();
+    // ---- For the window's parts ----
+    // The list of panels read again, the selected one kept selected.
     void FillPanels();
-    // The selected panel's snapshots; the same ones stay selected when the
-    // panel is the same, the newest is selected otherwise.
-    void FillHistory();
-    void SelectNewestSnapshot();
-    // The snapshots selected in the history, oldest first.
-    std::vector<SnapshotInfo> SelectedSnapshots() const;
     // The one snapshot selected, read from the library; nothing, with a box
     // (selectFirst when not exactly one is selected), otherwise.
     struct ChosenSnapshot {
@@ -100,21 +79,32 @@ private:
     static Side PanelSide();
     void ShowDifferences(const PanelBackup& before, const Side& beforeSide, const PanelBackup& after,
                          const Side& afterSide);
+
+signals:
+    // Another library was chosen: the tool remembers it for the next run.
+    void LibraryChosen(const QString& location);
+
+private slots:
+    void SearchChanged();
+    void PanelSelected();
+    void SaveCustomer(const InstallerFields& fields);
+    void UseLocationClick();
+    void CompareClick();
+    void ExportClick();
+    void ImportClick();
+    void ReportClick();
+
+private:
+    void BuildLayout();
+    // The selected panel's snapshots; the same ones stay selected when the
+    // panel is the same, the newest is selected otherwise.
+    void FillHistory();
+    void SelectNewestSnapshot();
+    // The snapshots selected in the history, oldest first.
+    std::vector<SnapshotInfo> SelectedSnapshots() const;
     void ClearDifferences();
     // A file chosen to write that is the library's own: refused in a box.
     bool RefusedOverLibrary(const QString& path);
-    // The job's outcome, for each thing the window asked of it.
-    void Saved(const JobOutcome& outcome);
-    void ComparedWithPanel(const JobOutcome& outcome);
-    void RestorePlanned(const JobOutcome& outcome);
-    void Restored(const JobOutcome& outcome);
-    // A read that did not end with the panel's configuration, in a box.
-    void TellReadFailed(const JobOutcome& outcome, const QString& nothingKept);
-    // Buttons that talk to the panel follow the session's job gate;
-    // "Cancelar" follows this window's own job.
-    void ShowBusy(bool busy);
-    // The progress bar and its label as when no job has run.
-    void ResetProgress();
     void ConnectedPanelGone();
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -125,10 +115,8 @@ private:
     const Clock& clock_;
     std::unique_ptr<PanelLibrary> library_;
     std::unique_ptr<SeenRecorder> seen_;  // of library_, gone before it
-    PanelJob* job_ = nullptr;
-    enum class Asked { Nothing, Save, Compare, Prepare, Restore };
-    Asked asked_ = Asked::Nothing;
-    std::optional<ChosenSnapshot> jobSnapshot_;  // compared or restored
+    CustomerFields* customerFields_ = nullptr;
+    LibraryPanelJobs* panelJobs_ = nullptr;
     std::vector<PanelRecord> panels_;
     std::vector<SnapshotInfo> history_;
     std::optional<quint32> historySerial_;  // whose snapshots history_ holds
@@ -138,21 +126,10 @@ private:
     QLabel* locationLabel_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
     QTableWidget* panelGrid_ = nullptr;
-    QLineEdit* customerEdit_ = nullptr;
-    QLineEdit* addressEdit_ = nullptr;
-    QPlainTextEdit* notesEdit_ = nullptr;
-    QPushButton* saveCustomerButton_ = nullptr;
     QTableWidget* snapshotGrid_ = nullptr;
     QTableWidget* differenceGrid_ = nullptr;
     QLabel* differenceNote_ = nullptr;
     QPushButton* compareButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* reportButton_ = nullptr;
-    QLineEdit* installerEdit_ = nullptr;
-    QLineEdit* noteEdit_ = nullptr;
-    QCheckBox* rfCheck_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* jobLabel_ = nullptr;
-    QPushButton* cancelJobButton_ = nullptr;
-    std::vector<QPushButton*> panelButtons_;  // those that talk to the panel
 };

@@ -16,10 +16,10 @@ class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 
-class TFormPortasRede : public QDialog {
+class NetworkPortsWindow : public QDialog {
     Q_OBJECT
 public:
-    TFormPortasRede(const PortCatalogue& ports, Dialogs& dialogs, QWidget* parent = nullptr);
+    NetworkPortsWindow(const PortCatalogue& ports, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The pairs to show, as they stand when the window opens.
     void ShowPorts(std::map<int, NetworkAddress> ports);
