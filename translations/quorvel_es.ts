@@ -1073,6 +1073,10 @@ Serial:  %4
         <source>a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo</source>
         <translation>la central no respondió a la lectura de %1; revise el cable y ejecute el comando de nuevo</translation>
     </message>
+    <message>
+        <source>a central em %1 está ocupada com outro trabalho; espere ele terminar e rode o comando de novo</source>
+        <translation>la central en %1 está ocupada con otra tarea; espere a que termine y vuelva a ejecutar el comando</translation>
+    </message>
 </context>
 <context>
     <name>CliLibrary</name>
@@ -2772,6 +2776,10 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
     <message>
         <source>A central não respondeu à leitura do bloco %1 (%2); %3</source>
         <translation>La central no respondió a la lectura del bloque %1 (%2); %3</translation>
+    </message>
+    <message>
+        <source>Outro trabalho está usando a central; %1</source>
+        <translation>Otra tarea está usando la central; %1</translation>
     </message>
 </context>
 <context>
@@ -4648,6 +4656,10 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
     <message>
         <source>Cancelado.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Outro trabalho está usando a central; nada foi gravado.</source>
+        <translation>Otra tarea está usando la central; no se grabó nada.</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,6 @@
 #include "library/backup_compare.h"
 #include "library/installation_report.h"
 #include "library/report_request.h"
-#include "jobs/job_gate.h"
 #include "jobs/seen_recorder.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
@@ -81,9 +80,8 @@ TFormBiblioteca::TFormBiblioteca(PanelSession& session, Dialogs& dialogs, const 
     BuildLayout();
     connect(job_, &PanelJob::Progress, this, &TFormBiblioteca::JobProgress);
     connect(job_, &PanelJob::Finished, this, &TFormBiblioteca::JobFinished);
-    JobGate& gate = JobGate::Of(session_);
-    connect(&gate, &JobGate::BusyChanged, this, &TFormBiblioteca::ShowBusy);
-    ShowBusy(gate.Busy());
+    connect(&session_.Lease(), &PanelLease::BusyChanged, this, &TFormBiblioteca::ShowBusy);
+    ShowBusy(session_.Lease().Busy());
     connect(&session_, &PanelSession::PortClosed, this, &TFormBiblioteca::ConnectedPanelGone);
     connect(&session_, &PanelSession::IdentificationLapsed, this, &TFormBiblioteca::ConnectedPanelGone);
 }

@@ -18,7 +18,6 @@
 #include "core/panel/block_table.h"
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "jobs/job_gate.h"
 #include "jobs/seen_recorder.h"
 #include "library/panel_library.h"
 #include "session/clock.h"
@@ -168,24 +167,27 @@ void TFormBiblioteca::SavePanelClick()
         return;
     }
     // A second click while a job runs starts nothing.
-    if (!job_->Save(*library_, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text()))) return;
+    if (job_->Save(*library_, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text())) ==
+        PanelStart::Busy) {
+        return;
+    }
     asked_ = Asked::Save;
 }
 
 void TFormBiblioteca::ComparePanelClick()
 {
-    if (JobGate::Of(session_).Busy()) return;
+    if (session_.Lease().Busy()) return;
     std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para compará-la com a central."));
-    if (!chosen || !job_->Read(chosen->backup.rf.has_value())) return;
+    if (!chosen || job_->Read(chosen->backup.rf.has_value()) == PanelStart::Busy) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Compare;
 }
 
 void TFormBiblioteca::RestoreClick()
 {
-    if (JobGate::Of(session_).Busy()) return;
+    if (session_.Lease().Busy()) return;
     std::optional<ChosenSnapshot> chosen = ChooseSnapshot(tr("Selecione uma configuração da lista para restaurá-la na central."));
-    if (!chosen || !job_->PrepareRestore(chosen->backup)) return;
+    if (!chosen || job_->PrepareRestore(chosen->backup) == PanelStart::Busy) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Prepare;
 }
@@ -287,8 +289,16 @@ void TFormBiblioteca::RestorePlanned(const JobOutcome& outcome)
         jobSnapshot_.reset();
         return;
     }
-    if (!library_ || !job_->Restore(library_.get(), current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString()))) {
+    if (!library_) {
         jobSnapshot_.reset();
+        return;
+    }
+    if (job_->Restore(library_.get(), current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString())) ==
+        PanelStart::Busy) {
+        // Another took the panel while the question was open: the answer
+        // cannot be carried out, and saying nothing would read as done.
+        jobSnapshot_.reset();
+        dialogs_.Error(this, tr("Outro trabalho está usando a central; nada foi gravado."));
         return;
     }
     asked_ = Asked::Restore;
