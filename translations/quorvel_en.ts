@@ -1073,6 +1073,10 @@ Serial:  %4
         <source>a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo</source>
         <translation>the panel did not answer reading %1; check the cable and run the command again</translation>
     </message>
+    <message>
+        <source>a central em %1 está ocupada com outro trabalho; espere ele terminar e rode o comando de novo</source>
+        <translation>the panel on %1 is busy with another task; wait for it to finish and run the command again</translation>
+    </message>
 </context>
 <context>
     <name>CliLibrary</name>
@@ -2793,6 +2797,10 @@ an IPv6 HOST goes in brackets: rfc2217://[::1]:2217.
         <source>A central não respondeu à leitura do bloco %1 (%2); %3</source>
         <translation>The panel did not answer the reading of block %1 (%2); %3</translation>
     </message>
+    <message>
+        <source>Outro trabalho está usando a central; %1</source>
+        <translation>Another task is using the panel; %1</translation>
+    </message>
 </context>
 <context>
     <name>KeypadAddressPage</name>
@@ -3115,6 +3123,10 @@ The panel&apos;s current configuration will be kept in the library first.</trans
     <message>
         <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
         <translation>The restore stopped at block %1 (%2). %3 Restore again: only the blocks that still differ are written.</translation>
+    </message>
+    <message>
+        <source>Outro trabalho está usando a central; nada foi gravado.</source>
+        <translation>Another task is using the panel; nothing was written.</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,10 @@ Serial:  %4
         <source>a central não respondeu à leitura de %1; confira o cabo e rode o comando de novo</source>
         <translation>la central no respondió a la lectura de %1; revise el cable y ejecute el comando de nuevo</translation>
     </message>
+    <message>
+        <source>a central em %1 está ocupada com outro trabalho; espere ele terminar e rode o comando de novo</source>
+        <translation>la central en %1 está ocupada con otra tarea; espere a que termine y vuelva a ejecutar el comando</translation>
+    </message>
 </context>
 <context>
     <name>CliLibrary</name>
@@ -2796,6 +2800,10 @@ en el conversor); un HOST IPv6 va entre corchetes: rfc2217://[::1]:2217.
         <source>A central não respondeu à leitura do bloco %1 (%2); %3</source>
         <translation>La central no respondió a la lectura del bloque %1 (%2); %3</translation>
     </message>
+    <message>
+        <source>Outro trabalho está usando a central; %1</source>
+        <translation>Otra tarea está usando la central; %1</translation>
+    </message>
 </context>
 <context>
     <name>KeypadAddressPage</name>
@@ -3118,6 +3126,10 @@ La configuración actual de la central se guardará antes en la biblioteca.</tra
     <message>
         <source>A restauração parou no bloco %1 (%2). %3 Restaure de novo: só os blocos que ainda diferem são gravados.</source>
         <translation>La restauración se detuvo en el bloque %1 (%2). %3 Restaure de nuevo: solo se graban los bloques que todavía difieren.</translation>
+    </message>
+    <message>
+        <source>Outro trabalho está usando a central; nada foi gravado.</source>
+        <translation>Otra tarea está usando la central; no se grabó nada.</translation>
     </message>
 </context>
 <context>

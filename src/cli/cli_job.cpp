@@ -24,7 +24,7 @@ QString StageCaption(PanelJob::Stage stage)
 
 }  // namespace
 
-JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& start)
+JobOutcome RunPanelJob(CliContext& cli, const std::function<PanelStart(PanelJob&)>& start)
 {
     PanelJob job(cli.Session(), cli.Env().clock, PanelExchange::Options{.answerTimeoutMs = cli.Env().answerTimeoutMs, .answerInReadingTurn = true});
     std::unique_ptr<Progress> bar;
@@ -45,16 +45,24 @@ JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& st
         outcome = ended;
         loop.quit();
     });
-    // Nothing else talks to the panel in this program: the gate is free.
-    if (!start(job)) {
+    if (start(job) == PanelStart::Busy) {
         JobOutcome refused;
         refused.end = JobOutcome::End::Refused;
-        refused.refusal = JobOutcome::Refusal::PortClosed;
+        refused.refusal = JobOutcome::Refusal::Busy;
         return refused;
     }
     // Every exchange of the job is bounded, so Finished comes.
     loop.exec();
     return *outcome;
+}
+
+int PanelBusy(CliContext& cli)
+{
+    return cli.Fail(ExitCode::PanelFailed,
+                    QCoreApplication::translate(
+                        "CliJob", "a central em %1 está ocupada com outro trabalho; espere ele terminar e rode o "
+                                  "comando de novo")
+                        .arg(cli.PortName()));
 }
 
 int ReadFailure(CliContext& cli, const JobOutcome& outcome)
@@ -71,6 +79,7 @@ int ReadFailure(CliContext& cli, const JobOutcome& outcome)
     }
     if (outcome.end == End::StorageFailed) return cli.Fail(ExitCode::BadFile, outcome.storageError);
     if (outcome.refusal == JobOutcome::Refusal::NotIdentified) return cli.NoPanelAnswered();
+    if (outcome.refusal == JobOutcome::Refusal::Busy) return PanelBusy(cli);
     if (outcome.refusal == JobOutcome::Refusal::PortClosed) {
         return cli.Fail(ExitCode::PortError,
                         QCoreApplication::translate("CliJob", "a porta %1 está fechada").arg(cli.PortName()));

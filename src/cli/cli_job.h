@@ -10,8 +10,12 @@
 
 class CliContext;
 
-// start asks the job for its work; the outcome it ends with.
-JobOutcome RunPanelJob(CliContext& cli, const std::function<bool(PanelJob&)>& start);
+// start asks the job for its work; the outcome it ends with (Refused,
+// Busy when the job could not start).
+JobOutcome RunPanelJob(CliContext& cli, const std::function<PanelStart(PanelJob&)>& start);
+
+// The panel's lease was held by another: nothing was started. Its exit code.
+int PanelBusy(CliContext& cli);
 
 // Why a read of the panel ended without its configuration, said as one line;
 // its exit code. For an outcome whose end is not Done.

@@ -9,6 +9,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
+#include "cli/cli_job.h"
 #include "cli/terminal_text.h"
 #include "cli/interrupt_watch.h"
 #include "core/config/field_ranges.h"
@@ -170,7 +171,7 @@ int Enrol::Run()
     });
     bool portLost = false;
     cli_.EndOnPortLoss(loop, portLost);
-    driver.Start();
+    if (driver.Start() == PanelStart::Busy) return PanelBusy(cli_);
     // Refused before anything was sent: the window's red text says why.
     if (!started) return cli_.Fail(ExitCode::Usage, texts_.value(0));
     // The first Ctrl-C stops as "Parar" does, telling the panel; a second

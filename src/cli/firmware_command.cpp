@@ -106,7 +106,8 @@ public:
 
 private:
     int RefuseImage(const ImageLoadReport& report);
-    int RefuseModel();
+    // panel: as identified last.
+    int RefuseModel(const Identification& panel);
     int DryRun();
     std::optional<int> KeepPanel();
     int NotKept(const KeepOutcome& outcome);
@@ -156,7 +157,7 @@ int Flash::Run()
         if (const auto failed = cli_.CheckLibraryCanKeep()) return *failed;
     }
     if (const auto failed = cli_.Connect()) return *failed;
-    if (cli_.Panel().model != driver_->Image().Header().modelCode) return RefuseModel();
+    if (!ImageFitsPanel(driver_->Image(), cli_.Panel().model)) return RefuseModel(cli_.Panel());
     if (cli_.IsSet("dry-run")) return DryRun();
     if (const auto failed = KeepPanel()) return *failed;
 
@@ -169,7 +170,7 @@ int Flash::Run()
     });
     QObject::connect(driver_.get(), &FirmwareUpdateDriver::Stalled, &loop, [this] { run_.stalled = true; });
     cli_.EndOnPortLoss(loop, run_.portFailed);
-    driver_->StartOrCancel();
+    if (driver_->StartOrCancel() == PanelStart::Busy) return PanelBusy(cli_);
     // The first Ctrl-C cancels as "Cancelar" does; a second one quits at once.
     const InterruptWatch interrupt([this] {
         if (run_.interrupted || !driver_->Machine().UpdateRunning()) return;
@@ -206,14 +207,14 @@ int Flash::RefuseImage(const ImageLoadReport& report)
                                             .arg(PrintableText(path_), shown.join(QLatin1Char(' '))));
 }
 
-int Flash::RefuseModel()
+int Flash::RefuseModel(const Identification& panel)
 {
     const std::uint8_t imageModel = driver_->Image().Header().modelCode;
-    const std::uint8_t panelModel = cli_.Panel().model;
+    const std::uint8_t panelModel = panel.model;
     if (cli_.Json()) {
         cli_.PrintJson({{"image", ImageJson(path_, driver_->Image())},
                         {"port", cli_.PortName()},
-                        {"panel", PanelJson(cli_.Panel())},
+                        {"panel", PanelJson(panel)},
                         {"succeeded", false},
                         {"messages", QJsonArray{QString::fromUtf8(kModelMismatchText)}}});
     }
@@ -269,7 +270,8 @@ std::optional<int> Flash::KeepPanel()
         loop.quit();
     });
     // With the port gone there is nothing to keep; the update says so.
-    if (!keep.Start([this] { return cli_.Library(); }, cli_.SnapshotOrigin(SnapshotReason::BeforeFirmwareUpdate))) {
+    if (!keep.Start([this] { return cli_.Library(); }, cli_.SnapshotOrigin(SnapshotReason::BeforeFirmwareUpdate),
+                    driver_->Image().Header().modelCode)) {
         return std::nullopt;
     }
     loop.exec();
@@ -279,6 +281,7 @@ std::optional<int> Flash::KeepPanel()
     case AfterKeep::Ask:
         if (kept->why == KeepOutcome::Why::NoLibrary && !cli_.LibraryWanted()) return std::nullopt;
         return NotKept(*kept);
+    case AfterKeep::Refuse: return RefuseModel(kept->job.backup ? kept->job.backup->panel : cli_.Panel());
     case AfterKeep::Stop: break;
     }
     return cli_.Fail(ExitCode::PanelFailed, QCoreApplication::translate(

@@ -10,6 +10,7 @@ AfterKeep NextStep(const KeepOutcome& outcome)
     switch (outcome.end) {
     case KeepOutcome::End::Stored: return AfterKeep::GoOn;
     case KeepOutcome::End::Cancelled: return AfterKeep::Stop;
+    case KeepOutcome::End::OtherModel: return AfterKeep::Refuse;
     case KeepOutcome::End::NotStored: break;
     }
     // With no port the change itself refuses, and says why.
@@ -23,14 +24,17 @@ KeepBeforeChange::KeepBeforeChange(PanelSession& session, const Clock& clock, QO
     connect(job_, &PanelJob::Finished, this, &KeepBeforeChange::Saved);
 }
 
-bool KeepBeforeChange::Start(const std::function<PanelLibrary*()>& openLibrary, SnapshotMeta meta)
+bool KeepBeforeChange::Start(const std::function<PanelLibrary*()>& openLibrary, SnapshotMeta meta,
+                             std::optional<std::uint8_t> requiredModel)
 {
     if (running_) return true;
     if (!session_.IsPortOpen()) return false;
     running_ = true;
     PanelLibrary* library = openLibrary ? openLibrary() : nullptr;
     if (!library) EndNow(KeepOutcome::Why::NoLibrary);
-    else if (!job_->Save(*library, false, std::move(meta))) EndNow(KeepOutcome::Why::Busy);
+    else if (job_->Save(*library, false, std::move(meta), requiredModel) == PanelStart::Busy) {
+        EndNow(KeepOutcome::Why::Busy);
+    }
     return true;
 }
 
@@ -67,6 +71,10 @@ void KeepBeforeChange::Saved(const JobOutcome& job)
     case JobOutcome::End::Cancelled: outcome.end = KeepOutcome::End::Cancelled; break;
     case JobOutcome::End::StorageFailed: outcome.why = KeepOutcome::Why::StorageFailed; break;
     case JobOutcome::End::Refused:
+        if (job.refusal == JobOutcome::Refusal::OtherModel) {
+            outcome.end = KeepOutcome::End::OtherModel;
+            break;
+        }
         outcome.why = job.refusal == JobOutcome::Refusal::PortClosed ? KeepOutcome::Why::PortClosed
                                                                      : KeepOutcome::Why::ReadFailed;
         break;

@@ -5,10 +5,13 @@
 // policy beside it says what a front-end does next: go on when it was
 // stored; when it was not, ask the installer (the window asks, the
 // command-line tool took its answer from its options); nothing after a
-// cancel.
+// cancel; and no change at all for a panel of another model than the
+// change is for (nothing is kept for it either).
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "jobs/panel_job.h"
 
@@ -17,7 +20,12 @@ class PanelLibrary;
 class PanelSession;
 
 struct KeepOutcome {
-    enum class End { Stored, NotStored, Cancelled };
+    enum class End {
+        Stored,
+        NotStored,
+        Cancelled,
+        OtherModel,  // identified as another model than required: nothing read or kept (job.backup: its identity)
+    };
     enum class Why {
         None,
         PortClosed,     // the port closed before the panel was read
@@ -31,7 +39,7 @@ struct KeepOutcome {
     JobOutcome job;  // the save: the snapshot stored, or where and why it stopped
 };
 
-enum class AfterKeep { GoOn, Ask, Stop };
+enum class AfterKeep { GoOn, Ask, Stop, Refuse };
 AfterKeep NextStep(const KeepOutcome& outcome);
 
 class KeepBeforeChange : public QObject {
@@ -46,8 +54,10 @@ public:
     // there is nothing to keep, and the change itself refuses at once.
     // Otherwise Finished comes once, on a later turn, whatever happens:
     // also with no library or another job holding the panel. Nothing while
-    // it runs.
-    bool Start(const std::function<PanelLibrary*()>& library, SnapshotMeta meta);
+    // it runs. With requiredModel, a panel identified as another model ends
+    // it as OtherModel before anything is read or kept.
+    bool Start(const std::function<PanelLibrary*()>& library, SnapshotMeta meta,
+               std::optional<std::uint8_t> requiredModel = std::nullopt);
     // Stops before the next exchange; Finished says Cancelled.
     void Cancel();
     bool Running() const { return running_; }

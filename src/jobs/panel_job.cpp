@@ -5,7 +5,6 @@
 #include "core/panel/block_table.h"
 #include "core/panel/model_capabilities.h"
 #include "core/rf/rf_sensor_record.h"
-#include "jobs/job_gate.h"
 #include "session/clock.h"
 #include "session/panel_exchange.h"
 #include "session/panel_session.h"
@@ -36,36 +35,37 @@ PanelJob::PanelJob(PanelSession& session, const Clock& clock, QObject* parent)
 }
 
 PanelJob::PanelJob(PanelSession& session, const Clock& clock, PanelExchange::Options options, QObject* parent)
-    : QObject(parent), session_(session), clock_(clock), gate_(&JobGate::Of(session)), options_(options)
+    : QObject(parent), session_(session), clock_(clock), lease_(session.Lease(), PanelLease::Holder::Job), options_(options)
 {
 }
 
 PanelJob::~PanelJob()
 {
     // A job dropped while it runs lets the others start; nobody hears its end.
-    if (running_ && gate_) gate_->Leave();
+    running_ = false;
+    lease_.Release();
 }
 
-bool PanelJob::Begin()
+PanelStart PanelJob::Begin()
 {
-    if (running_ || !gate_) return false;
-    // Running before the gate says busy: whoever hears that asks Running()
+    if (running_) return PanelStart::Busy;
+    // Running before the lease says busy: whoever hears that asks Running()
     // to know the job is its own (the window's "Cancelar").
     running_ = true;
     cancelled_ = false;
-    if (!gate_->TryEnter()) {
+    if (lease_.Take() == PanelStart::Busy) {
         running_ = false;
-        return false;
+        return PanelStart::Busy;
     }
     // A new exchange for each job: nothing of an abandoned one answers this.
     exchange_ = std::make_unique<PanelExchange>(session_, options_);
-    return true;
+    return PanelStart::Started;
 }
 
 void PanelJob::End(JobOutcome outcome)
 {
     running_ = false;
-    if (gate_) gate_->Leave();
+    lease_.Release();
     QTimer::singleShot(0, this, [this, outcome = std::move(outcome)] { emit Finished(outcome); });
 }
 
@@ -134,21 +134,22 @@ void PanelJob::ReadPanel(bool withRf, std::optional<std::uint8_t> requiredModel,
     });
 }
 
-bool PanelJob::Read(bool withRf)
+PanelStart PanelJob::Read(bool withRf)
 {
-    if (!Begin()) return false;
+    if (Begin() == PanelStart::Busy) return PanelStart::Busy;
     ReadPanel(withRf, std::nullopt, [this](PanelBackup backup) {
         JobOutcome outcome;
         outcome.backup = std::move(backup);
         End(std::move(outcome));
     });
-    return true;
+    return PanelStart::Started;
 }
 
-bool PanelJob::Save(PanelLibrary& library, bool withRf, SnapshotMeta meta)
+PanelStart PanelJob::Save(PanelLibrary& library, bool withRf, SnapshotMeta meta,
+                          std::optional<std::uint8_t> requiredModel)
 {
-    if (!Begin()) return false;
-    ReadPanel(withRf, std::nullopt, [this, &library, meta](PanelBackup backup) {
+    if (Begin() == PanelStart::Busy) return PanelStart::Busy;
+    ReadPanel(withRf, requiredModel, [this, &library, meta](PanelBackup backup) {
         emit Progress(Stage::Storing, 0, 1);
         const auto stored = library.StoreSnapshot(backup, meta);
         JobOutcome outcome = Ending(stored.Ok() ? JobOutcome::End::Done : JobOutcome::End::StorageFailed);
@@ -157,12 +158,12 @@ bool PanelJob::Save(PanelLibrary& library, bool withRf, SnapshotMeta meta)
         else outcome.storageError = stored.error;
         End(std::move(outcome));
     });
-    return true;
+    return PanelStart::Started;
 }
 
-bool PanelJob::PrepareRestore(const PanelBackup& saved)
+PanelStart PanelJob::PrepareRestore(const PanelBackup& saved)
 {
-    if (!Begin()) return false;
+    if (Begin() == PanelStart::Busy) return PanelStart::Busy;
     ReadPanel(false, saved.panel.model, [this, saved](PanelBackup current) {
         JobOutcome outcome;
         outcome.backup = current;
@@ -176,13 +177,13 @@ bool PanelJob::PrepareRestore(const PanelBackup& saved)
         }
         End(std::move(outcome));
     });
-    return true;
+    return PanelStart::Started;
 }
 
-bool PanelJob::Restore(PanelLibrary* library, const PanelBackup& current, const PanelBackup& saved,
-                       const std::vector<std::uint8_t>& toWrite, SnapshotMeta before)
+PanelStart PanelJob::Restore(PanelLibrary* library, const PanelBackup& current, const PanelBackup& saved,
+                             const std::vector<std::uint8_t>& toWrite, SnapshotMeta before)
 {
-    if (!Begin()) return false;
+    if (Begin() == PanelStart::Busy) return PanelStart::Busy;
     std::optional<SnapshotInfo> snapshot;
     if (library) {
         emit Progress(Stage::Storing, 0, 1);
@@ -191,7 +192,7 @@ bool PanelJob::Restore(PanelLibrary* library, const PanelBackup& current, const 
             JobOutcome outcome = Ending(JobOutcome::End::StorageFailed);
             outcome.storageError = kept.error;
             End(std::move(outcome));
-            return true;
+            return PanelStart::Started;
         }
         snapshot = *kept.value;
     }
@@ -215,5 +216,5 @@ bool PanelJob::Restore(PanelLibrary* library, const PanelBackup& current, const 
             }
             End(std::move(outcome));
         });
-    return true;
+    return PanelStart::Started;
 }

@@ -5,7 +5,7 @@
 // and restored with what it held kept first. A job runs on the event loop
 // without nesting it, raises its progress, can be cancelled between two
 // exchanges (a write already sent is answered first), and ends with one
-// typed outcome. It holds the session's JobGate while it runs.
+// typed outcome. It holds the panel's lease while it runs.
 
 #include <QObject>
 #include <QPointer>
@@ -20,9 +20,9 @@
 #include "library/panel_library.h"
 #include "session/configuration_transfer.h"
 #include "session/panel_exchange.h"
+#include "session/panel_lease.h"
 
 class Clock;
-class JobGate;
 class PanelSession;
 
 struct JobOutcome {
@@ -34,6 +34,7 @@ struct JobOutcome {
         OtherModel,      // the snapshot is of another model
         BlockLength,     // a block's length differs from the panel's (plan.refusal)
         NothingToWrite,  // the panel already holds the snapshot
+        Busy,            // another held the panel's lease: the job never started
     };
     End end = End::Done;
     Refusal refusal = Refusal::None;
@@ -56,21 +57,25 @@ public:
     PanelJob(PanelSession& session, const Clock& clock, PanelExchange::Options options, QObject* parent = nullptr);
     ~PanelJob() override;
 
-    // Each starts the job: false, and nothing happens, while another job
-    // holds the gate. Otherwise Finished comes once, on a later turn.
+    // Each starts the job: Busy, and nothing happens, while this job runs
+    // or another holds the panel's lease. Otherwise Finished comes once, on
+    // a later turn.
     // The panel's identity and blocks (and RF sensors).
-    bool Read(bool withRf);
+    PanelStart Read(bool withRf);
     // Read, then stored in the library with meta.
-    bool Save(PanelLibrary& library, bool withRf, SnapshotMeta meta);
+    // A panel of another model than requiredModel (when given) is refused
+    // once identified: nothing more is read and nothing is stored.
+    PanelStart Save(PanelLibrary& library, bool withRf, SnapshotMeta meta,
+                    std::optional<std::uint8_t> requiredModel = std::nullopt);
     // The panel read, checked against saved (its model, each block's
     // length) and the blocks that differ planned; backup holds the panel
     // (its identity alone when it is of another model: nothing more is read).
-    bool PrepareRestore(const PanelBackup& saved);
+    PanelStart PrepareRestore(const PanelBackup& saved);
     // The panel's current configuration kept in the library (unless library
     // is null: the installer chose to keep nothing), then the planned blocks
     // of saved written and read back.
-    bool Restore(PanelLibrary* library, const PanelBackup& current, const PanelBackup& saved,
-                 const std::vector<std::uint8_t>& toWrite, SnapshotMeta before);
+    PanelStart Restore(PanelLibrary* library, const PanelBackup& current, const PanelBackup& saved,
+                       const std::vector<std::uint8_t>& toWrite, SnapshotMeta before);
 
     // Stops before the next exchange; Finished says Cancelled.
     void Cancel();
@@ -83,7 +88,7 @@ signals:
     void Finished(const JobOutcome& outcome);
 
 private:
-    bool Begin();
+    PanelStart Begin();
     void End(JobOutcome outcome);
     // Reads the panel, then hands the backup on. A panel of another model
     // than requiredModel (when given) is refused once identified.
@@ -93,7 +98,7 @@ private:
 
     PanelSession& session_;
     const Clock& clock_;
-    QPointer<JobGate> gate_;  // the session's; gone with it
+    PanelLease::Hold lease_;
     PanelExchange::Options options_;
     std::unique_ptr<PanelExchange> exchange_;
     bool running_ = false;

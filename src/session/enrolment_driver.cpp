@@ -6,7 +6,10 @@
 #include "session/panel_session.h"
 
 EnrolmentDriver::EnrolmentDriver(PanelSession& session, SettingsSource settings, Options options, QObject* parent)
-    : QObject(parent), session_(session), settings_(std::move(settings))
+    : QObject(parent),
+      session_(session),
+      settings_(std::move(settings)),
+      lease_(session.Lease(), PanelLease::Holder::Enrolment)
 {
     // The timer keeps the window's name: tests find it by name.
     timer_ = new QTimer(this);
@@ -28,9 +31,22 @@ void EnrolmentDriver::Reset()
 {
     machine_.Reset();
     timer_->stop();
+    lease_.Release();
 }
 
-void EnrolmentDriver::Start() { Apply(machine_.Start(settings_())); }
+PanelStart EnrolmentDriver::Start()
+{
+    if (lease_.Take() == PanelStart::Busy) return PanelStart::Busy;
+    Apply(machine_.Start(settings_()));
+    return PanelStart::Started;
+}
+
+void EnrolmentDriver::OnClosed()
+{
+    machine_.OnClosed();
+    timer_->stop();
+    lease_.Release();
+}
 
 void EnrolmentDriver::Stop() { Apply(machine_.Stop()); }
 
@@ -41,5 +57,8 @@ void EnrolmentDriver::Apply(const EnrolmentEffects& effects)
     if (effects.started) timer_->start();
     if (effects.ended) timer_->stop();
     for (const Outgoing& command : effects.send) session_.Send(command);
+    // Let go before anyone hears the end (or the refused start): a window
+    // that enables its buttons on it finds the panel free.
+    if (!machine_.Busy()) lease_.Release();
     emit Effects(effects);
 }

@@ -5,12 +5,14 @@
 // asks. The settings (kind, buttons, zone, user) are read from their owner
 // at every call, as the window's controls are read while a process runs.
 // What the machine asks to show is raised as Effects, for the enrolment
-// window and the command-line tool to show each in its way.
+// window and the command-line tool to show each in its way. A process holds
+// the panel's lease from its start to its end.
 
 #include <QObject>
 #include <functional>
 
 #include "core/rf/enrolment_machine.h"
+#include "session/panel_lease.h"
 
 class PanelSession;
 class QTimer;
@@ -28,11 +30,15 @@ public:
 
     // The window is shown: no process, state 0, the timer stopped.
     void Reset();
-    // "Iniciar" / "Parar".
-    void Start();
+    // "Iniciar": Busy, and nothing happens, while another holds the panel's
+    // lease; otherwise the machine starts a process or says why not.
+    PanelStart Start();
+    // "Parar".
     void Stop();
     // The window closes: whatever ran is forgotten.
-    void OnClosed() { machine_.OnClosed(); }
+    void OnClosed();
+    // A process of this driver holds the panel's lease.
+    bool HoldsLease() const { return lease_.Held(); }
     bool CanClose() const { return machine_.CanClose(); }
     // One tick of the timer, public so tests drive it by hand.
     void Tick();
@@ -51,4 +57,5 @@ private:
     SettingsSource settings_;
     EnrolmentMachine machine_;
     QTimer* timer_ = nullptr;
+    PanelLease::Hold lease_;
 };

@@ -15,7 +15,7 @@ QString UpdateMachineText(const std::string& text)
 }
 
 FirmwareUpdateDriver::FirmwareUpdateDriver(PanelSession& session, Options options, QObject* parent)
-    : QObject(parent), session_(session), options_(options)
+    : QObject(parent), session_(session), options_(options), lease_(session.Lease(), PanelLease::Holder::FirmwareUpdate)
 {
     // The timers keep the window's names: tests find them by name.
     machineTimer_ = new QTimer(this);
@@ -52,7 +52,12 @@ ImageLoadReport FirmwareUpdateDriver::LoadImage(const QString& path)
     return image_.Load(file.get(), path.toStdString());
 }
 
-void FirmwareUpdateDriver::StartOrCancel() { Apply(machine_.OnStartCancelClick(session_.IsPortOpen())); }
+PanelStart FirmwareUpdateDriver::StartOrCancel()
+{
+    if (!machine_.UpdateRunning() && lease_.Take() == PanelStart::Busy) return PanelStart::Busy;
+    Apply(machine_.OnStartCancelClick(session_.IsPortOpen()));
+    return PanelStart::Started;
+}
 
 void FirmwareUpdateDriver::OnClosed()
 {
@@ -60,6 +65,7 @@ void FirmwareUpdateDriver::OnClosed()
     stall_->stop();
     machine_.OnClosed();
     image_.Close();
+    lease_.Release();
 }
 
 void FirmwareUpdateDriver::MachineTick() { Apply(machine_.Tick()); }
@@ -87,6 +93,9 @@ void FirmwareUpdateDriver::Apply(const UpdateEffects& fx)
     if (fx.stopped) machineTimer_->stop();
     if (fx.send) session_.Send(*fx.send);
     WatchStall();
+    // Let go before anyone hears the end (or the refused start): a window
+    // that enables its buttons on it finds the panel free.
+    if (!machine_.UpdateRunning()) lease_.Release();
     emit Effects(fx);
 }
 

@@ -4,7 +4,8 @@
 // requests, results, acknowledgements and identifications, and sends what
 // the machine asks. What the machine asks to show is raised as Effects, for
 // the firmware window and the command-line tool to show each in its way;
-// both run this one driver.
+// both run this one driver. A run holds the panel's lease from its start to
+// its end.
 
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include "core/firmware/image_file.h"
 #include "core/firmware/update_machine.h"
+#include "session/panel_lease.h"
 
 class PanelSession;
 class QTimer;
@@ -43,8 +45,11 @@ public:
     // Reads the image file at path into the machine's image, closing the
     // file on every path; the report says what to show and what to say.
     ImageLoadReport LoadImage(const QString& path);
-    // "Iniciar" / "Cancelar".
-    void StartOrCancel();
+    // "Iniciar" / "Cancelar". Busy, and nothing happens, when a start is
+    // asked while another holds the panel's lease.
+    PanelStart StartOrCancel();
+    // A run of this driver holds the panel's lease.
+    bool HoldsLease() const { return lease_.Held(); }
     // The window may close (as the enrolment driver's: no run, or every packet sent).
     bool CanClose() const { return machine_.CanClose(); }
     // The window closed: the run, if any, is abandoned and the image forgotten.
@@ -83,4 +88,5 @@ private:
     // Where the run stood when the stall watch last restarted.
     UpdateState watchedState_ = UpdateState::StartBootloader;
     std::uint32_t watchedPacket_ = 0;
+    PanelLease::Hold lease_;
 };

@@ -18,6 +18,7 @@
 #include "core/link/outgoing.h"
 #include "core/panel/device_identity.h"
 #include "session/link_open_failure.h"
+#include "session/panel_lease.h"
 
 class ByteLink;
 class FrameTraceFile;
@@ -106,6 +107,12 @@ public:
     // trace as well; nullptr stops tracing. The trace outlives the session.
     void SetTrace(FrameTraceFile* trace) { trace_ = trace; }
 
+    // ---- Who talks to the panel ----
+    // The one lease of this panel: jobs and the drivers of long processes
+    // take it for their run.
+    PanelLease& Lease() { return lease_; }
+    const PanelLease& Lease() const { return lease_; }
+
 signals:
     void PortOpened();
     // A StartOpeningPort ended without the port open (OpenFailure says why).
@@ -163,4 +170,5 @@ private:
     qint32 baud_ = 115200;
     bool receiving_ = false;  // the receive path is running
     FrameTraceFile* trace_ = nullptr;
+    PanelLease lease_;
 };

@@ -22,6 +22,9 @@ StatusPollingDriver::~StatusPollingDriver() = default;
 
 void StatusPollingDriver::Tick()
 {
+    // A job or a long process talks to the panel: a status request in
+    // between would take its turn. The cycle waits where it stood.
+    if (session_.Lease().Busy()) return;
     if (const std::optional<Outgoing> request = polling_.Tick()) session_.Send(*request);
 }
 

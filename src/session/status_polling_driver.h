@@ -4,7 +4,8 @@
 // creation to its end, whether anyone looks or not), decodes every status
 // frame the session receives into label updates, and appends each frame to
 // the diagnostic log while one is open. The diagnostic window and the
-// command-line tool both run it; each shows the updates in its way.
+// command-line tool both run it; each shows the updates in its way. While
+// another holds the panel's lease it asks for nothing, and goes on after.
 
 #include <QObject>
 #include <QString>

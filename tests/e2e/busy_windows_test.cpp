@@ -1,7 +1,8 @@
-// While a job talks to the panel (a save into the library), every action
-// that would start another exchange waits, in every window, and is back
-// once the job ends.
+// While a job talks to the panel (a save into the library) or a long
+// process holds it (an enrolment), every action that would start another
+// exchange waits, in every window, and is back once it ends.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ class BusyWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void panelActionsWaitWhileASaveRuns();
+    void panelActionsWaitWhileAnEnrolmentRuns();
 };
 
 void BusyWindowsTest::panelActionsWaitWhileASaveRuns()
@@ -53,6 +55,43 @@ void BusyWindowsTest::panelActionsWaitWhileASaveRuns()
     QTRY_COMPARE_WITH_TIMEOUT(tool.dialogs.Texts(),
                               QStringList{"Configuração da central 2024011501 salva na biblioteca (nº 1)."}, 5000);
     for (const auto& a : actions) QVERIFY2(a.action->isEnabled(), a.where);
+}
+
+void BusyWindowsTest::panelActionsWaitWhileAnEnrolmentRuns()
+{
+    QTemporaryDir dir;
+    ToolHarness tool;
+    tool.StartConnected();
+    Application& app = tool.App();
+    tool.Click("BtnEditar2");
+    QVERIFY(LoadFirmwareImage(tool, dir.filePath("nova.bin")));
+    tool.Trigger("Biblioteca1");
+    const struct {
+        const char* where;
+        QPushButton* action;
+    } actions[] = {
+        {"Ler", tool.Find<QPushButton>("BtnLer2")},
+        {"Gravar", tool.Find<QPushButton>("BtnGravar2")},
+        {"Iniciar (firmware)", app.FirmwareWindow().findChild<QPushButton*>("Button3")},
+        {"Salvar central", app.LibraryWindow().findChild<QPushButton*>("BtnSalvarCentral")},
+        {"Comparar com a central", app.LibraryWindow().findChild<QPushButton*>("BtnCompararCentral")},
+        {"Restaurar na central", app.LibraryWindow().findChild<QPushButton*>("BtnRestaurar")},
+        {"Armar", app.DiagnosticWindow().findChild<QPushButton*>("Button1")},
+    };
+    for (const auto& a : actions) QVERIFY2(a.action && a.action->isEnabled(), a.where);
+
+    TFormCadastro& enrolment = app.EnrolmentWindow();
+    enrolment.findChild<QLineEdit*>("ConfigZona")->setText(QStringLiteral("3"));
+    enrolment.findChild<QPushButton*>("BtnIniciar")->click();
+    QVERIFY(enrolment.Machine().Busy());
+    for (const auto& a : actions) QVERIFY2(!a.action->isEnabled(), a.where);
+    // Its own "Parar" is the one way on.
+    QVERIFY(enrolment.findChild<QPushButton*>("BtnParar")->isEnabled());
+
+    enrolment.findChild<QPushButton*>("BtnParar")->click();
+    QVERIFY(!enrolment.Machine().Busy());
+    for (const auto& a : actions) QVERIFY2(a.action->isEnabled(), a.where);
+    QVERIFY(enrolment.findChild<QPushButton*>("BtnIniciar")->isEnabled());
 }
 
 QTEST_MAIN(BusyWindowsTest)

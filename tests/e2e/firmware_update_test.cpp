@@ -53,6 +53,7 @@ private slots:
     void errorResultEndsTheRun();
     void needsTheOpenPort();
     void aSnapshotTheLibraryRefusesIsToldThenAsked();
+    void anotherModelsImageIsRefusedWithNothingKept();
 
 private:
     // Accessors of the window's controls.
@@ -320,6 +321,34 @@ void FirmwareUpdateTest::aSnapshotTheLibraryRefusesIsToldThenAsked()
         QCOMPARE(form_->Machine().UpdateRunning(), answer);
         QCOMPARE(Control<QPushButton>("Button3")->text(), answer ? QStringLiteral("Cancelar") : QStringLiteral("Iniciar"));
     }
+}
+
+// An image for another model than the connected panel's is refused as the
+// update's run would refuse it, before anything is kept or sent.
+void FirmwareUpdateTest::anotherModelsImageIsRefusedWithNothingKept()
+{
+    PanelLibrary& library = *harness_->App().LibraryWindow().Library();
+    const quint32 serial = panel_->Panel().Serial();
+    const std::size_t kept = library.History(serial).value->size();
+    ImagePlan plan = Plan();
+    plan.modelCode = VirtualPanel::kDefaultModel;  // the panel is a 56
+    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("outra.bin"), ImageFileBytes(plan)));
+    harness_->Trigger("Atualizaodefirmware1");
+    Click("Button4");
+    const std::size_t reads = panel_->Panel().CommandCount(CommandByte(CommandCode::ReadBlockCommand));
+    Click("Button3");
+    // Refused at the click: no keep, no run holds the panel.
+    QCOMPARE(harness_->dialogs.Texts(), QStringList{"Modelo de equipamento diferente da versão de firmware."});
+    QCOMPARE(harness_->dialogs.Boxes().back().kind, QStringLiteral("Erro"));
+    QVERIFY(!harness_->Session().Lease().Busy());
+    QVERIFY(!form_->Machine().UpdateRunning());
+    DrainEvents();
+    QCOMPARE(library.History(serial).value->size(), kept);
+    QCOMPARE(panel_->Panel().CommandCount(CommandByte(CommandCode::ReadBlockCommand)), reads);
+    QCOMPARE(panel_->Panel().CommandCount(CommandByte(CommandCode::BootloaderCommand)), std::size_t{0});
+    QCOMPARE(Control<QPushButton>("Button3")->text(), QStringLiteral("Iniciar"));
+    QVERIFY(Control<QPushButton>("Button3")->isEnabled());
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
 }
 
 QTEST_MAIN(FirmwareUpdateTest)

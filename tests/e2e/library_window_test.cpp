@@ -16,7 +16,6 @@
 
 #include "app/language.h"
 #include "core/config/panel_backup.h"
-#include "jobs/job_gate.h"
 #include "jobs/panel_job.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "library/panel_library.h"
@@ -584,7 +583,7 @@ void LibraryWindowTest::theSnapshotBeforeAnUpdateCanBeCancelled()
     // Back once the read's last exchange is answered, not before: a click
     // meanwhile would find the snapshot still running.
     QVERIFY(!start->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!JobGate::Of(tool.Session()).Busy(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tool.Session().Lease().Busy(), 5000);
     QVERIFY(start->isEnabled());
     QVERIFY(!firmware.Machine().UpdateRunning());
     QCOMPARE(tool.dialogs.Texts(), QStringList{});

@@ -1,5 +1,7 @@
 // Keeping the panel before a change: each way it ends, typed, with what
-// the library holds afterwards and what the front-end is told to do next.
+// the library holds afterwards and what the front-end is told to do next
+// (a panel of another model than the change is for, or one another holds,
+// is never read).
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,10 +24,11 @@ struct KeepRig {
         library = std::move(*opened.value);
         QObject::connect(&keep, &KeepBeforeChange::Finished, &keep, [this](const KeepOutcome& o) { outcome = o; });
     }
-    bool Start(bool withLibrary)
+    bool Start(bool withLibrary, std::optional<std::uint8_t> requiredModel = std::nullopt)
     {
         return keep.Start([this, withLibrary] { return withLibrary ? library.get() : nullptr; },
-                          {QStringLiteral("Bia"), SnapshotReason::BeforeFirmwareUpdate, {}, QStringLiteral("1.0"), {}});
+                          {QStringLiteral("Bia"), SnapshotReason::BeforeFirmwareUpdate, {}, QStringLiteral("1.0"), {}},
+                          requiredModel);
     }
     bool Finish() { return Settle([this] { return outcome.has_value(); }, 20000); }
     std::size_t Kept() { return library->History(rig.Panel().Serial()).value->size(); }
@@ -37,6 +40,7 @@ struct KeepRig {
     std::unique_ptr<PanelLibrary> library;
     KeepBeforeChange keep{rig.session, clock};
     std::optional<KeepOutcome> outcome;
+    std::unique_ptr<PanelLease::Hold> other;  // another holder of the panel, when one is wanted
 };
 
 struct Case {
@@ -48,6 +52,7 @@ struct Case {
     AfterKeep next;
     std::size_t kept;
     bool panelRead;
+    bool otherModel = false;  // the change is for another model than the panel's
 };
 
 }  // namespace
@@ -74,7 +79,8 @@ TEST(KeepBeforeChange, EachEndTypedWithWhatIsKeptAndWhatComesNext)
         KeepRig r;
         if (c.before) c.before(r);
         const std::size_t reads = r.rig.Received(CommandCode::ReadBlockCommand);
-        ASSERT_TRUE(r.Start(c.withLibrary));
+        const std::uint8_t model = r.rig.Panel().Model();
+        ASSERT_TRUE(r.Start(c.withLibrary, c.otherModel ? std::optional<std::uint8_t>(model + 1) : model));
         ASSERT_TRUE(r.Finish());
         EXPECT_EQ(r.outcome->end, c.end);
         EXPECT_EQ(r.outcome->why, c.why);

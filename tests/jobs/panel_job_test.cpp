@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "core/rf/rf_sensor_record.h"
-#include "jobs/job_gate.h"
 #include "jobs/panel_job.h"
 #include "session/clock.h"
 #include "session/session_rig.h"
@@ -44,7 +43,7 @@ struct JobRig {
 TEST(PanelJob, SaveStoresWhatThePanelHolds)
 {
     JobRig r;
-    ASSERT_TRUE(r.job.Save(*r.library, false, r.Meta()));
+    ASSERT_EQ(r.job.Save(*r.library, false, r.Meta()), PanelStart::Started);
     ASSERT_TRUE(r.Finish());
     ASSERT_EQ(r.outcome->end, JobOutcome::End::Done);
     ASSERT_TRUE(r.outcome->snapshot && r.outcome->backup);
@@ -55,14 +54,14 @@ TEST(PanelJob, SaveStoresWhatThePanelHolds)
 TEST(PanelJob, AnotherModelIsRefusedAndNothingWritten)
 {
     JobRig r;
-    ASSERT_TRUE(r.job.Read(false));
+    ASSERT_EQ(r.job.Read(false), PanelStart::Started);
     ASSERT_TRUE(r.Finish());
     PanelBackup saved = *r.outcome->backup;
     saved.panel.model = static_cast<std::uint8_t>(saved.panel.model + 1);
     r.outcome.reset();
     const std::size_t writes = r.rig.Received(CommandCode::WriteBlockCommand);
     const std::size_t reads = r.rig.Received(CommandCode::ReadBlockCommand);
-    ASSERT_TRUE(r.job.PrepareRestore(saved));
+    ASSERT_EQ(r.job.PrepareRestore(saved), PanelStart::Started);
     ASSERT_TRUE(r.Finish());
     EXPECT_EQ(r.outcome->end, JobOutcome::End::Refused);
     EXPECT_EQ(r.outcome->refusal, JobOutcome::Refusal::OtherModel);
@@ -135,7 +134,7 @@ TEST(PanelJob, RestoreEnds)
     for (const RestoreCase& c : RestoreCases()) {
         SCOPED_TRACE(c.name);
         JobRig r;
-        ASSERT_TRUE(r.job.Read(false));
+        ASSERT_EQ(r.job.Read(false), PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         PanelBackup saved = *r.outcome->backup;
         r.rig.Panel().SetBlock({2, 0x00, 0x3C, 0x00, 0x3C});
@@ -143,7 +142,7 @@ TEST(PanelJob, RestoreEnds)
         PanelBackup ignored;
         if (c.fault) c.fault(r, saved, ignored);
         r.outcome.reset();
-        ASSERT_TRUE(r.job.PrepareRestore(saved));
+        ASSERT_EQ(r.job.PrepareRestore(saved), PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         ASSERT_EQ(r.outcome->end, JobOutcome::End::Done);
         PanelBackup current = *r.outcome->backup;
@@ -152,8 +151,9 @@ TEST(PanelJob, RestoreEnds)
         r.outcome.reset();
 
         const std::size_t writes = r.rig.Received(CommandCode::WriteBlockCommand);
-        ASSERT_TRUE(r.job.Restore(c.withLibrary ? r.library.get() : nullptr, current, saved, toWrite,
-                                  {QStringLiteral("Bia"), SnapshotReason::BeforeRestore, {}, QStringLiteral("1.0"), {}}));
+        ASSERT_EQ(r.job.Restore(c.withLibrary ? r.library.get() : nullptr, current, saved, toWrite,
+                                {QStringLiteral("Bia"), SnapshotReason::BeforeRestore, {}, QStringLiteral("1.0"), {}}),
+                  PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
         EXPECT_EQ(r.outcome->end, c.end);
@@ -204,7 +204,7 @@ TEST(PanelJob, CancelledSaveStoresNothing)
         SCOPED_TRACE(c.name);
         JobRig r;
         c.cancel(r);
-        ASSERT_TRUE(r.job.Save(*r.library, c.withRf, r.Meta()));
+        ASSERT_EQ(r.job.Save(*r.library, c.withRf, r.Meta()), PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
         EXPECT_EQ(r.outcome->end, JobOutcome::End::Cancelled);
@@ -217,19 +217,50 @@ TEST(PanelJob, OneJobAtATime)
 {
     JobRig r;
     PanelJob other(r.rig.session, r.clock);
-    // Whoever hears the gate turn busy finds whose job it is (a window's
+    PanelLease& lease = r.rig.session.Lease();
+    // Whoever hears the lease turn busy finds whose job it is (a window's
     // "Cancelar" is enabled for its own), and idle once it is free.
     std::vector<bool> runningWhenBusy;
-    QObject::connect(&JobGate::Of(r.rig.session), &JobGate::BusyChanged, &r.job,
+    QObject::connect(&lease, &PanelLease::BusyChanged, &r.job,
                      [&](bool) { runningWhenBusy.push_back(r.job.Running() || other.Running()); });
-    ASSERT_TRUE(r.job.Read(false));
-    EXPECT_TRUE(JobGate::Of(r.rig.session).Busy());
-    EXPECT_FALSE(other.Read(false));
+    ASSERT_EQ(r.job.Read(false), PanelStart::Started);
+    EXPECT_EQ(lease.HeldBy(), PanelLease::Holder::Job);
+    EXPECT_EQ(other.Read(false), PanelStart::Busy);
+    EXPECT_EQ(r.job.Read(false), PanelStart::Busy);  // nor twice at once
     EXPECT_FALSE(other.Running());
     ASSERT_TRUE(r.Finish());
-    EXPECT_FALSE(JobGate::Of(r.rig.session).Busy());
-    EXPECT_TRUE(other.Read(false));
+    EXPECT_FALSE(lease.Busy());
+    EXPECT_EQ(other.Read(false), PanelStart::Started);
     EXPECT_EQ(runningWhenBusy, (std::vector<bool>{true, false, true}));
+}
+
+// Whatever else holds the panel (an enrolment, an update), every job is
+// refused as Busy with nothing sent, and starts once it is let go.
+TEST(PanelJob, RefusedAsBusyWhileAnotherHoldsThePanel)
+{
+    JobRig r;
+    for (const PanelLease::Holder holder : {PanelLease::Holder::Enrolment, PanelLease::Holder::FirmwareUpdate}) {
+        PanelLease::Hold hold(r.rig.session.Lease(), holder);
+        ASSERT_EQ(hold.Take(), PanelStart::Started);
+        const std::size_t asked = r.rig.Received(CommandCode::IdentifyCommand);
+        const std::function<PanelStart()> starts[] = {
+            [&] { return r.job.Read(false); },
+            [&] { return r.job.Save(*r.library, false, r.Meta()); },
+            [&] { return r.job.PrepareRestore(PanelBackup{}); },
+            [&] { return r.job.Restore(nullptr, PanelBackup{}, PanelBackup{}, {}, r.Meta()); },
+        };
+        for (const auto& start : starts) {
+            EXPECT_EQ(start(), PanelStart::Busy);
+            EXPECT_FALSE(r.job.Running());
+        }
+        Drain(10);
+        EXPECT_EQ(r.rig.Received(CommandCode::IdentifyCommand), asked);
+        EXPECT_FALSE(r.outcome);
+        hold.Release();
+        ASSERT_EQ(r.job.Read(false), PanelStart::Started);
+        ASSERT_TRUE(r.Finish());
+        r.outcome.reset();
+    }
 }
 
 // How a read of the panel ends when the panel or its port fails: each end
@@ -273,7 +304,7 @@ TEST(PanelJob, ReadEnds)
         PanelJob job(r.rig.session, r.clock, PanelExchange::Options{.answerTimeoutMs = 200, .attempts = 1});
         c.fault(r, job);
         QSignalSpy finished(&job, &PanelJob::Finished);
-        ASSERT_TRUE(job.Read(false));
+        ASSERT_EQ(job.Read(false), PanelStart::Started);
         ASSERT_TRUE(finished.wait(5000));
         r.rig.Panel().SetFrameObserver(nullptr);
         const auto outcome = finished.at(0).at(0).value<JobOutcome>();

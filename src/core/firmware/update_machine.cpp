@@ -63,6 +63,11 @@ const char* UpdateStateText(std::uint8_t state)
     return state < kStateTexts.size() ? kStateTexts[state] : "";
 }
 
+bool ImageFitsPanel(const FirmwareImage& image, std::uint8_t panelModel)
+{
+    return image.Header().modelCode == panelModel;
+}
+
 UpdateEffects UpdateMachine::OnStartCancelClick(bool portOpen)
 {
     UpdateEffects fx;
@@ -123,7 +128,7 @@ UpdateEffects UpdateMachine::Tick()
         ShowState(fx);
         if (responseCountdown_ > 0) {
             if (!identReceived_) break;
-            if (deviceModel_ != image_.Header().modelCode) {
+            if (!ImageFitsPanel(image_, deviceModel_)) {
                 EndWithError(fx, kModelMismatchText);
                 break;
             }

@@ -61,6 +61,11 @@ inline constexpr const char* kUpdateMachineContext = "UpdateMachine";
 inline constexpr const char* kModelMismatchText =
     CORE_TEXT_NOOP("UpdateMachine", "Modelo de equipamento diferente da versão de firmware.");
 
+// The one check of an image against a panel: an update is for the image's
+// model only. The machine ends a run on it; a front-end that has identified
+// the panel refuses with kModelMismatchText before it keeps or sends anything.
+bool ImageFitsPanel(const FirmwareImage& image, std::uint8_t panelModel);
+
 struct UpdateEffects {
     struct Status {
         std::string text;

@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-#include "jobs/job_gate.h"
+#include "session/panel_session.h"
 
 void DisableWhileJobRuns(PanelSession& session, const QList<QWidget*>& controls)
 {
-    JobGate& gate = JobGate::Of(session);
+    PanelLease& lease = session.Lease();
     for (QWidget* control : controls) {
-        control->setEnabled(!gate.Busy());
-        QObject::connect(&gate, &JobGate::BusyChanged, control, [control](bool busy) { control->setEnabled(!busy); });
+        control->setEnabled(!lease.Busy());
+        QObject::connect(&lease, &PanelLease::BusyChanged, control, [control](bool busy) { control->setEnabled(!busy); });
     }
 }

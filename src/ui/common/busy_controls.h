@@ -7,6 +7,6 @@
 class PanelSession;
 class QWidget;
 
-// Disabled while the session's job gate is held, enabled again after; for
+// Disabled while the panel's lease is held (a job, an enrolment, an update), enabled again after; for
 // controls that are otherwise always enabled.
 void DisableWhileJobRuns(PanelSession& session, const QList<QWidget*>& controls);

@@ -17,6 +17,10 @@ QString JobFailureText(const JobOutcome& outcome, const QString& nothingKept)
     case JobOutcome::End::Refused:
         if (outcome.refusal == JobOutcome::Refusal::PortClosed)
             return QCoreApplication::translate("JobFailureText", "Abra a porta serial da central antes.");
+        if (outcome.refusal == JobOutcome::Refusal::Busy) {
+            return QCoreApplication::translate("JobFailureText", "Outro trabalho está usando a central; %1")
+                .arg(nothingKept);
+        }
         if (outcome.refusal == JobOutcome::Refusal::NotIdentified) {
             return QCoreApplication::translate(
                 "JobFailureText", "A central não respondeu à identificação; verifique o cabo e a alimentação.");

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "core/diagnostics/label_update.h"
-#include "jobs/job_gate.h"
 #include "jobs/keep_before_change.h"
 #include "session/firmware_update_driver.h"
+#include "session/panel_session.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/job_failure_text.h"
@@ -34,7 +34,7 @@ QString ImageText(const std::string& text) { return QCoreApplication::translate(
 TFormAtualizacao::TFormAtualizacao(PanelSession& session, Dialogs& dialogs, const Clock& clock, QWidget* parent)
     : SecondaryWindow(parent),
       dialogs_(dialogs),
-      gate_(JobGate::Of(session)),
+      session_(session),
       keep_(new KeepBeforeChange(session, clock, this))
 {
     setObjectName(QStringLiteral("FormAtualizacao"));
@@ -45,14 +45,14 @@ TFormAtualizacao::TFormAtualizacao(PanelSession& session, Dialogs& dialogs, cons
     driver_ = new FirmwareUpdateDriver(session, FirmwareUpdateDriver::Options{}, this);
     connect(driver_, &FirmwareUpdateDriver::Effects, this, &TFormAtualizacao::Apply);
     connect(keep_, &KeepBeforeChange::Finished, this, &TFormAtualizacao::Kept);
-    connect(&JobGate::Of(session), &JobGate::BusyChanged, this, &TFormAtualizacao::FollowStart);
+    connect(&session.Lease(), &PanelLease::BusyChanged, this, &TFormAtualizacao::FollowStart);
 }
 
 TFormAtualizacao::~TFormAtualizacao()
 {
     // Its keep job, a child, lets the panel go as it is destroyed, after
     // this window has stopped being one.
-    gate_.disconnect(this);
+    session_.Lease().disconnect(this);
 }
 
 void TFormAtualizacao::BuildLayout()
@@ -172,8 +172,16 @@ void TFormAtualizacao::StartCancelClick()
         return;
     }
     const bool starting = !driver_->Machine().UpdateRunning() && driver_->Image().ImageValid();
+    // A panel already identified as another model is refused before
+    // anything is kept; the keep identifies it again in any case.
+    if (starting && session_.IsPortOpen() && session_.IsEquipmentConnected() &&
+        !ImageFitsPanel(driver_->Image(), session_.ModelCode())) {
+        RefuseModel();
+        return;
+    }
+    const std::uint8_t imageModel = driver_->Image().Header().modelCode;
     if (!starting || !keeping_.library ||
-        !keep_->Start(keeping_.library, keeping_.origin(SnapshotReason::BeforeFirmwareUpdate))) {
+        !keep_->Start(keeping_.library, keeping_.origin(SnapshotReason::BeforeFirmwareUpdate), imageModel)) {
         driver_->StartOrCancel();
         return;
     }
@@ -189,6 +197,10 @@ void TFormAtualizacao::Kept(const KeepOutcome& outcome)
     if (next == AfterKeep::Stop) return;
     statusLabel_->clear();
     ShowRunning(false);
+    if (next == AfterKeep::Refuse) {
+        RefuseModel();
+        return;
+    }
     if (outcome.end == KeepOutcome::End::Stored) emit PanelKept(*outcome.job.snapshot);
     if (next == AfterKeep::Ask) {
         if (const QString failure = JobFailureText(outcome.job, tr("nada foi guardado.")); !failure.isEmpty()) {
@@ -203,6 +215,12 @@ void TFormAtualizacao::Kept(const KeepOutcome& outcome)
     driver_->StartOrCancel();
 }
 
+void TFormAtualizacao::RefuseModel()
+{
+    // As the update's run ends on it: the error box with the machine's text.
+    dialogs_.Error(this, MachineText(kModelMismatchText));
+}
+
 void TFormAtualizacao::SetStartable(bool startable)
 {
     startable_ = startable;
@@ -211,10 +229,11 @@ void TFormAtualizacao::SetStartable(bool startable)
 
 void TFormAtualizacao::FollowStart()
 {
-    // Another job talking to the panel holds "Iniciar"; the panel kept
-    // before this update is this window's own, and "Cancelar" stops it.
-    const bool ownJob = keep_->Running() && !keep_->Cancelling();
-    startCancelButton_->setEnabled(startable_ && (!gate_.Busy() || ownJob));
+    // Another job or process talking to the panel holds "Iniciar"; the
+    // panel kept before this update and the update itself are this
+    // window's own, and "Cancelar" stops them.
+    const bool ownJob = (keep_->Running() && !keep_->Cancelling()) || driver_->HoldsLease();
+    startCancelButton_->setEnabled(startable_ && (!session_.Lease().Busy() || ownJob));
 }
 
 void TFormAtualizacao::ShowRunning(bool running)

@@ -16,7 +16,6 @@
 
 class Clock;
 class Dialogs;
-class JobGate;
 class KeepBeforeChange;
 struct KeepOutcome;
 class QLabel;
@@ -91,10 +90,13 @@ private:
     void SetStartable(bool startable);
     void FollowStart();
     bool startable_ = false;
-    JobGate& gate_;
+    PanelSession& session_;
     Keeping keeping_;
     KeepBeforeChange* keep_ = nullptr;
     void Kept(const KeepOutcome& outcome);
+    // The image is for another model than the panel's: the update's own
+    // refusal, with nothing kept and nothing sent.
+    void RefuseModel();
     // The running state's look, or the idle one.
     void ShowRunning(bool running);
 };

@@ -12,7 +12,6 @@
 #include "core/panel/block_table.h"
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "jobs/job_gate.h"
 #include "library/panel_library.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
@@ -103,9 +102,8 @@ LibraryPanelJobs::LibraryPanelJobs(LibraryWindow& window, PanelSession& session,
 
     connect(job_, &PanelJob::Progress, this, &LibraryPanelJobs::JobProgress);
     connect(job_, &PanelJob::Finished, this, &LibraryPanelJobs::JobFinished);
-    JobGate& gate = JobGate::Of(session_);
-    connect(&gate, &JobGate::BusyChanged, this, &LibraryPanelJobs::ShowBusy);
-    ShowBusy(gate.Busy());
+    connect(&session_.Lease(), &PanelLease::BusyChanged, this, &LibraryPanelJobs::ShowBusy);
+    ShowBusy(session_.Lease().Busy());
 }
 
 LibraryPanelJobs::~LibraryPanelJobs()
@@ -175,26 +173,29 @@ void LibraryPanelJobs::SavePanelClick()
         return;
     }
     // A second click while a job runs starts nothing.
-    if (!job_->Save(*library, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text()))) return;
+    if (job_->Save(*library, rfCheck_->isChecked(), Origin(SnapshotReason::Manual, noteEdit_->text())) ==
+        PanelStart::Busy) {
+        return;
+    }
     asked_ = Asked::Save;
 }
 
 void LibraryPanelJobs::ComparePanelClick()
 {
-    if (JobGate::Of(session_).Busy()) return;
+    if (session_.Lease().Busy()) return;
     std::optional<LibraryWindow::ChosenSnapshot> chosen =
         window_.ChooseSnapshot(tr("Selecione uma configuração da lista para compará-la com a central."));
-    if (!chosen || !job_->Read(chosen->backup.rf.has_value())) return;
+    if (!chosen || job_->Read(chosen->backup.rf.has_value()) == PanelStart::Busy) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Compare;
 }
 
 void LibraryPanelJobs::RestoreClick()
 {
-    if (JobGate::Of(session_).Busy()) return;
+    if (session_.Lease().Busy()) return;
     std::optional<LibraryWindow::ChosenSnapshot> chosen =
         window_.ChooseSnapshot(tr("Selecione uma configuração da lista para restaurá-la na central."));
-    if (!chosen || !job_->PrepareRestore(chosen->backup)) return;
+    if (!chosen || job_->PrepareRestore(chosen->backup) == PanelStart::Busy) return;
     jobSnapshot_ = std::move(chosen);
     asked_ = Asked::Prepare;
 }
@@ -299,8 +300,16 @@ void LibraryPanelJobs::RestorePlanned(const JobOutcome& outcome)
         return;
     }
     PanelLibrary* library = window_.Library();
-    if (!library || !job_->Restore(library, current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString()))) {
+    if (!library) {
         jobSnapshot_.reset();
+        return;
+    }
+    if (job_->Restore(library, current, saved, toWrite, Origin(SnapshotReason::BeforeRestore, QString())) ==
+        PanelStart::Busy) {
+        // Another took the panel while the question was open: the answer
+        // cannot be carried out, and saying nothing would read as done.
+        jobSnapshot_.reset();
+        dialogs_.Error(&window_, tr("Outro trabalho está usando a central; nada foi gravado."));
         return;
     }
     asked_ = Asked::Restore;

@@ -60,7 +60,7 @@ private:
     void Restored(const JobOutcome& outcome);
     // A read that did not end with the panel's configuration, in a box.
     void TellReadFailed(const JobOutcome& outcome, const QString& nothingKept);
-    // Buttons that talk to the panel follow the session's job gate;
+    // Buttons that talk to the panel follow the panel's lease;
     // "Cancelar" follows this window's own job.
     void ShowBusy(bool busy);
     // The progress bar and its label as when no job has run.

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "core/config/integer_text.h"
-#include "jobs/job_gate.h"
 #include "session/panel_session.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/dialogs.h"
@@ -42,7 +41,7 @@ ConfigPage::ConfigPage(const PageSetup& setup, QWidget* parent)
     connect(clear_, &QPushButton::clicked, this, &ConfigPage::ClearClick);
     connect(&session_, &PanelSession::BlockRead, this, &ConfigPage::OnBlockRead);
     // While a job talks to the panel, reading and writing here wait.
-    connect(&JobGate::Of(session_), &JobGate::BusyChanged, this, [this](bool busy) {
+    connect(&session_.Lease(), &PanelLease::BusyChanged, this, [this](bool busy) {
         read_->setEnabled(!busy);
         write_->setEnabled(!busy && InEditState());
     });
@@ -172,7 +171,7 @@ void ConfigPage::OnSubPageChanged()
 void ConfigPage::SetEditState(bool editing)
 {
     editing_ = editing;
-    write_->setEnabled(editing && !JobGate::Of(session_).Busy());
+    write_->setEnabled(editing && !session_.Lease().Busy());
     edit_->setEnabled(!editing);
 }
 

@@ -17,7 +17,7 @@
 
 #include "core/rf/rf_sensor_fields.h"
 #include "core/rf/rf_sensor_record.h"
-#include "jobs/job_gate.h"
+#include "session/panel_session.h"
 #include "ui/common/choice_controls.h"
 #include "ui/common/field_layout.h"
 #include "ui/common/shown_colour.h"
@@ -118,7 +118,7 @@ TFormCadastro::TFormCadastro(PanelSession& session, Dialogs&, QWidget* parent)
 
     driver_ = new EnrolmentDriver(session, [this] { return Settings(); }, {}, this);
     connect(driver_, &EnrolmentDriver::Effects, this, &TFormCadastro::Apply);
-    connect(&JobGate::Of(session), &JobGate::BusyChanged, this, &TFormCadastro::FollowStart);
+    connect(&session.Lease(), &PanelLease::BusyChanged, this, &TFormCadastro::FollowStart);
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -193,7 +193,7 @@ void TFormCadastro::BtnPararClick() { driver_->Stop(); }
 
 void TFormCadastro::TimerProcessoTimer() { driver_->Tick(); }
 
-void TFormCadastro::FollowStart() { start_->setEnabled(!running_ && !JobGate::Of(session_).Busy()); }
+void TFormCadastro::FollowStart() { start_->setEnabled(!running_ && !session_.Lease().Busy()); }
 
 void TFormCadastro::SetRunning(bool running)
 {
