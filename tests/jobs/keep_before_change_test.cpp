@@ -6,7 +6,7 @@
 
 #include "jobs/keep_before_change.h"
 #include "session/clock.h"
-#include "session/session_rig.h"
+#include "support/session_rig.h"
 #include "support/refusing_library.h"
 
 using namespace session_test;

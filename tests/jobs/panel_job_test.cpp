@@ -12,7 +12,7 @@
 #include "jobs/job_gate.h"
 #include "jobs/panel_job.h"
 #include "session/clock.h"
-#include "session/session_rig.h"
+#include "support/session_rig.h"
 
 using namespace session_test;
 

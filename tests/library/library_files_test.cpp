@@ -18,7 +18,7 @@
 
 #include "app/language.h"
 #include "library/panel_library.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 

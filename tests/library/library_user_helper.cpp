@@ -9,7 +9,7 @@
 
 #include "app/language.h"
 #include "library/panel_library.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 int main(int argc, char** argv)
 {

@@ -15,7 +15,7 @@
 #include "library/library_schema.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/language.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/firmware/image_builder.h"
 #include "session/firmware_update_driver.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/firmware/image_builder.h"
 #include "sim/panel_bootloader.h"
 #include "support/refusing_library.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "ui/library/form_biblioteca.h"
 

@@ -1,4 +1,4 @@
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -23,7 +23,7 @@
 
 #include "cli_test_bench.h"
 #include "core/firmware/image_builder.h"
-#include "fake_serial_server.h"
+#include "support/fake_serial_server.h"
 
 using namespace cli_test;
 

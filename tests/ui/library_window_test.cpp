@@ -20,7 +20,7 @@
 #include "ui/firmware/form_atualizacao.h"
 #include "library/panel_library.h"
 #include "support/planted_password.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/library/form_biblioteca.h"
 
 namespace {
