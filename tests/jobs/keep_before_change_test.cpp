@@ -6,6 +6,7 @@
 
 #include "jobs/keep_before_change.h"
 #include "session/clock.h"
+#include "support/sample_backup.h"
 #include "support/session_rig.h"
 #include "support/refusing_library.h"
 
@@ -25,7 +26,7 @@ struct KeepRig {
     bool Start(bool withLibrary)
     {
         return keep.Start([this, withLibrary] { return withLibrary ? library.get() : nullptr; },
-                          {QStringLiteral("Bia"), SnapshotReason::BeforeFirmwareUpdate, {}, QStringLiteral("1.0"), {}});
+                          Meta(SnapshotReason::BeforeFirmwareUpdate, {}, kLiveClock));
     }
     bool Finish() { return Settle([this] { return outcome.has_value(); }, 20000); }
     std::size_t Kept() { return library->History(rig.Panel().Serial()).value->size(); }

@@ -12,6 +12,7 @@
 #include "jobs/job_gate.h"
 #include "jobs/panel_job.h"
 #include "session/clock.h"
+#include "support/sample_backup.h"
 #include "support/session_rig.h"
 
 using namespace session_test;
@@ -29,7 +30,6 @@ struct JobRig {
     }
     // Turns the loop until the job has told its outcome.
     bool Finish() { return Settle([this] { return outcome.has_value(); }, 20000); }
-    SnapshotMeta Meta() const { return {QStringLiteral("Bia"), SnapshotReason::Manual, {}, QStringLiteral("1.0"), {}}; }
 
     SessionRig rig;
     SystemClock clock;
@@ -44,7 +44,7 @@ struct JobRig {
 TEST(PanelJob, SaveStoresWhatThePanelHolds)
 {
     JobRig r;
-    ASSERT_TRUE(r.job.Save(*r.library, false, r.Meta()));
+    ASSERT_TRUE(r.job.Save(*r.library, false, Meta(SnapshotReason::Manual, {}, kLiveClock)));
     ASSERT_TRUE(r.Finish());
     ASSERT_EQ(r.outcome->end, JobOutcome::End::Done);
     ASSERT_TRUE(r.outcome->snapshot && r.outcome->backup);
@@ -153,7 +153,7 @@ TEST(PanelJob, RestoreEnds)
 
         const std::size_t writes = r.rig.Received(CommandCode::WriteBlockCommand);
         ASSERT_TRUE(r.job.Restore(c.withLibrary ? r.library.get() : nullptr, current, saved, toWrite,
-                                  {QStringLiteral("Bia"), SnapshotReason::BeforeRestore, {}, QStringLiteral("1.0"), {}}));
+                                  Meta(SnapshotReason::BeforeRestore, {}, kLiveClock)));
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
         EXPECT_EQ(r.outcome->end, c.end);
@@ -204,7 +204,7 @@ TEST(PanelJob, CancelledSaveStoresNothing)
         SCOPED_TRACE(c.name);
         JobRig r;
         c.cancel(r);
-        ASSERT_TRUE(r.job.Save(*r.library, c.withRf, r.Meta()));
+        ASSERT_TRUE(r.job.Save(*r.library, c.withRf, Meta(SnapshotReason::Manual, {}, kLiveClock)));
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
         EXPECT_EQ(r.outcome->end, JobOutcome::End::Cancelled);

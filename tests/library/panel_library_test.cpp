@@ -19,10 +19,6 @@
 
 namespace {
 
-SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual, const QString& note = {})
-{
-    return {QStringLiteral("ana"), reason, note, QStringLiteral("1.08"), TestNow()};
-}
 
 }  // namespace
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual)
-{
-    return {QStringLiteral("ana"), reason, {}, QStringLiteral("1.08"), TestNow()};
-}
 
 // What a piece of work writes to standard error (the driver's own output
 // goes there, not through Qt's messages).
