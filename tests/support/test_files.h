@@ -1,6 +1,7 @@
 #pragma once
-// Files the tests read back or prepare: a write that does not reach the disk
-// whole fails the test at hand instead of leaving a short file to puzzle over.
+// Files the Qt Test executables read back or prepare: a write that does not
+// reach the disk whole fails the test at hand instead of leaving a short file
+// to puzzle over.
 
 #include <QByteArray>
 #include <QFile>
@@ -16,17 +17,21 @@ inline QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-inline void WriteAll(const QString& path, const QByteArray& bytes)
+inline bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         QTest::qFail(qPrintable(QStringLiteral("could not write %1").arg(path)), __FILE__, __LINE__);
+        return false;
     }
+    return true;
 }
 
-// A firmware image's bytes written at path; returns the path.
+// A firmware image's bytes written at path; returns the path, or nothing when
+// the image could not be written.
 inline QString WriteImage(const QString& path, const std::vector<std::uint8_t>& bytes)
 {
-    WriteAll(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-    return path;
+    return WriteAll(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
+               ? path
+               : QString();
 }
