@@ -8,7 +8,8 @@
 
 #include "jobs/keep_before_change.h"
 #include "session/clock.h"
-#include "session/session_rig.h"
+#include "support/sample_backup.h"
+#include "support/session_rig.h"
 #include "support/refusing_library.h"
 
 using namespace session_test;
@@ -27,8 +28,7 @@ struct KeepRig {
     bool Start(bool withLibrary, std::optional<std::uint8_t> requiredModel = std::nullopt)
     {
         return keep.Start([this, withLibrary] { return withLibrary ? library.get() : nullptr; },
-                          {QStringLiteral("Bia"), SnapshotReason::BeforeFirmwareUpdate, {}, QStringLiteral("1.0"), {}},
-                          requiredModel);
+                          Meta(SnapshotReason::BeforeFirmwareUpdate, {}, kLiveClock), requiredModel);
     }
     bool Finish() { return Settle([this] { return outcome.has_value(); }, 20000); }
     std::size_t Kept() { return library->History(rig.Panel().Serial()).value->size(); }

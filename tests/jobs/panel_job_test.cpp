@@ -11,7 +11,8 @@
 #include "core/rf/rf_sensor_record.h"
 #include "jobs/panel_job.h"
 #include "session/clock.h"
-#include "session/session_rig.h"
+#include "support/sample_backup.h"
+#include "support/session_rig.h"
 
 using namespace session_test;
 
@@ -28,7 +29,6 @@ struct JobRig {
     }
     // Turns the loop until the job has told its outcome.
     bool Finish() { return Settle([this] { return outcome.has_value(); }, 20000); }
-    SnapshotMeta Meta() const { return {QStringLiteral("Bia"), SnapshotReason::Manual, {}, QStringLiteral("1.0"), {}}; }
 
     SessionRig rig;
     SystemClock clock;
@@ -43,7 +43,7 @@ struct JobRig {
 TEST(PanelJob, SaveStoresWhatThePanelHolds)
 {
     JobRig r;
-    ASSERT_EQ(r.job.Save(*r.library, false, r.Meta()), PanelStart::Started);
+    ASSERT_EQ(r.job.Save(*r.library, false, Meta(SnapshotReason::Manual, {}, kLiveClock)), PanelStart::Started);
     ASSERT_TRUE(r.Finish());
     ASSERT_EQ(r.outcome->end, JobOutcome::End::Done);
     ASSERT_TRUE(r.outcome->snapshot && r.outcome->backup);
@@ -152,7 +152,7 @@ TEST(PanelJob, RestoreEnds)
 
         const std::size_t writes = r.rig.Received(CommandCode::WriteBlockCommand);
         ASSERT_EQ(r.job.Restore(c.withLibrary ? r.library.get() : nullptr, current, saved, toWrite,
-                                {QStringLiteral("Bia"), SnapshotReason::BeforeRestore, {}, QStringLiteral("1.0"), {}}),
+                                Meta(SnapshotReason::BeforeRestore, {}, kLiveClock)),
                   PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
@@ -204,7 +204,7 @@ TEST(PanelJob, CancelledSaveStoresNothing)
         SCOPED_TRACE(c.name);
         JobRig r;
         c.cancel(r);
-        ASSERT_EQ(r.job.Save(*r.library, c.withRf, r.Meta()), PanelStart::Started);
+        ASSERT_EQ(r.job.Save(*r.library, c.withRf, Meta(SnapshotReason::Manual, {}, kLiveClock)), PanelStart::Started);
         ASSERT_TRUE(r.Finish());
         r.rig.Panel().SetFrameObserver(nullptr);
         EXPECT_EQ(r.outcome->end, JobOutcome::End::Cancelled);
@@ -232,6 +232,8 @@ TEST(PanelJob, OneJobAtATime)
     EXPECT_FALSE(lease.Busy());
     EXPECT_EQ(other.Read(false), PanelStart::Started);
     EXPECT_EQ(runningWhenBusy, (std::vector<bool>{true, false, true}));
+    // The other job lets the panel go as it is destroyed, after the list.
+    QObject::disconnect(&lease, nullptr, &r.job, nullptr);
 }
 
 // Whatever else holds the panel (an enrolment, an update), every job is
@@ -245,9 +247,9 @@ TEST(PanelJob, RefusedAsBusyWhileAnotherHoldsThePanel)
         const std::size_t asked = r.rig.Received(CommandCode::IdentifyCommand);
         const std::function<PanelStart()> starts[] = {
             [&] { return r.job.Read(false); },
-            [&] { return r.job.Save(*r.library, false, r.Meta()); },
+            [&] { return r.job.Save(*r.library, false, Meta(SnapshotReason::Manual, {}, kLiveClock)); },
             [&] { return r.job.PrepareRestore(PanelBackup{}); },
-            [&] { return r.job.Restore(nullptr, PanelBackup{}, PanelBackup{}, {}, r.Meta()); },
+            [&] { return r.job.Restore(nullptr, PanelBackup{}, PanelBackup{}, {}, Meta(SnapshotReason::Manual, {}, kLiveClock)); },
         };
         for (const auto& start : starts) {
             EXPECT_EQ(start(), PanelStart::Busy);

@@ -22,6 +22,7 @@
 #include "library/installation_report.h"
 #include "sim/virtual_panel.h"
 #include "support/planted_password.h"
+#include "support/sample_backup.h"
 
 namespace {
 
@@ -38,12 +39,11 @@ std::vector<std::uint8_t> SensorBytes(int slot, int zone)
     return {bytes.begin(), bytes.end()};
 }
 
-PanelBackup MakeBackup(int sensors)
+PanelBackup BackupWithSensors(int sensors)
 {
-    VirtualPanel panel(VirtualPanel::Options{.model = 51});
-    PanelBackup backup{{51, 0x12, 2024011501}, TakenMs(QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)), {}, RfSensorTable{}};
-    for (std::uint8_t id : ConfigurationBlockIds()) backup.blocks[id] = *panel.Block(id);
+    PanelBackup backup = MakeBackup(2024011501, 0x12, At(5));
     backup.blocks[6] = {6, 4, 'C', 'a', 's', 'a', 6, 's', 'e', 'g', 'r', 'e', 'd'};
+    backup.rf = RfSensorTable{};
     for (int slot = 1; slot <= sensors; ++slot) backup.rf->emplace(slot, SensorBytes(slot, slot % 64));
     return backup;
 }
@@ -67,8 +67,8 @@ ReportInput SmallInput()
 ReportInput MakeInput(int sensors)
 {
     ReportInput input = SmallInput();
-    input.snapshot = MakeBackup(sensors);
-    input.previous = MakeBackup(0);
+    input.snapshot = BackupWithSensors(sensors);
+    input.previous = BackupWithSensors(0);
     input.previous->blocks[2] = {2, 0x00, 0x3C, 0x00, 0x3C};
     input.previous->rf.reset();  // taken without the sensors: only the blocks compare
     return input;
@@ -378,7 +378,7 @@ void InstallationReportTest::headingsKeepTheirTablesAndTheLinesToSignTheirSectio
     ReportInput input = MakeInput(0);
     input.previous.reset();
     const auto withSensors = [&input](int sensors) {
-        input.snapshot = MakeBackup(sensors);
+        input.snapshot = BackupWithSensors(sensors);
         return ReportToPdf(input);
     };
     const int pages = withSensors(4).pages;
@@ -441,7 +441,7 @@ void InstallationReportTest::aSpanishReportSpeaksSpanishThroughout()
         QLocale::setDefault(before);
     });
     ReportInput input = SmallInput();
-    input.snapshot.blocks = MakeBackup(0).blocks;
+    input.snapshot.blocks = BackupWithSensors(0).blocks;
     input.snapshot.rf = RfSensorTable{};
     input.snapshot.panel.version = 0x13;  // a test build
     input.previous = input.snapshot;

@@ -14,7 +14,7 @@
 #include "core/rf/rf_sensor_record.h"
 #include "library/backup_file.h"
 #include "library/json_text.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 Q_DECLARE_METATYPE(PanelBackup)
 

@@ -18,7 +18,7 @@
 
 #include "app/language.h"
 #include "library/panel_library.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void GiveToNobody(const QString& path)
 
 LibraryResult<SnapshotInfo> Store(PanelLibrary& library, int minute)
 {
-    return library.StoreSnapshot(MakeBackup(31, 0x12, At(minute)), {"ana", SnapshotReason::Manual, {}, "1.08", TestNow()});
+    return library.StoreSnapshot(MakeBackup(31, 0x12, At(minute)), Meta());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "app/language.h"
 #include "library/panel_library.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 int main(int argc, char** argv)
 {
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     }
     PanelLibrary& library = **opened.value;
     if (arguments[1] == QLatin1String("store")) {
-        const auto stored = library.StoreSnapshot(MakeBackup(31, 0x12, At(1)), {"ana", SnapshotReason::Manual, {}, "1.08", TestNow()});
+        const auto stored = library.StoreSnapshot(MakeBackup(31, 0x12, At(1)), Meta());
         out << (stored.Ok() ? QStringLiteral("stored @%1").arg(stored.value->number) : "not stored: " + stored.error) << '\n';
         return stored.Ok() ? 0 : 1;
     }

@@ -15,14 +15,10 @@
 #include "library/library_schema.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 
-SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual, const QString& note = {})
-{
-    return {QStringLiteral("ana"), reason, note, QStringLiteral("1.08"), TestNow()};
-}
 
 }  // namespace
 

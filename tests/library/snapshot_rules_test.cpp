@@ -18,14 +18,10 @@
 #include "app/language.h"
 #include "library/panel_library.h"
 #include "library_backends.h"
-#include "sample_backup.h"
+#include "support/sample_backup.h"
 
 namespace {
 
-SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual)
-{
-    return {QStringLiteral("ana"), reason, {}, QStringLiteral("1.08"), TestNow()};
-}
 
 // What a piece of work writes to standard error (the driver's own output
 // goes there, not through Qt's messages).

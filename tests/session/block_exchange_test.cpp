@@ -11,7 +11,7 @@
 
 #include "core/diagnostics/status_pages.h"
 #include "session/panel_exchange.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/rf/rf_sensor_record.h"
 #include "session/enrolment_driver.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

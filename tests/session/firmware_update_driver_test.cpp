@@ -9,7 +9,8 @@
 
 #include "core/firmware/image_builder.h"
 #include "session/firmware_update_driver.h"
-#include "session_rig.h"
+#include "support/image_plan.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {
@@ -56,10 +57,7 @@ struct Update {
 
 TEST(FirmwareUpdateDriver, RunsToItsEnd)
 {
-    ImagePlan plan;
-    plan.modelCode = 56;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 30;
+    const ImagePlan plan = Plan(30);
     const struct {
         const char* name;
         std::uint8_t panelModel;

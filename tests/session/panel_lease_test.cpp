@@ -13,7 +13,7 @@
 #include "session/enrolment_driver.h"
 #include "session/firmware_update_driver.h"
 #include "session/status_polling_driver.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

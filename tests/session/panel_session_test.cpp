@@ -14,7 +14,7 @@
 #include "session/clock.h"
 #include "session/frame_trace_file.h"
 #include "session/panel_session.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

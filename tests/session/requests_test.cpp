@@ -6,7 +6,7 @@
 
 #include "core/rf/rf_sensor_record.h"
 #include "answer_log.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 
 namespace session_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/diagnostics/diagnostic_log.h"
 #include "session/clock.h"
 #include "session/status_polling_driver.h"
-#include "session_rig.h"
+#include "support/session_rig.h"
 #include "support/file_size_limit.h"
 
 namespace session_test {

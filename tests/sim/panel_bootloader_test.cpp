@@ -8,6 +8,7 @@
 
 #include "core/firmware/image_builder.h"
 #include "sim/panel_test_support.h"
+#include "support/image_plan.h"
 #include "sim/virtual_panel.h"
 
 using panel_test::Bytes;
@@ -17,14 +18,9 @@ namespace {
 
 constexpr uint8_t kFirmwareId = 0x31;
 
-ImagePlan Plan(uint16_t count = 3)
-{
-    ImagePlan plan;
-    plan.modelCode = 51;
-    plan.firmwareId = kFirmwareId;
-    plan.packetCount = count;
-    return plan;
-}
+// The images are for the software panel's model 51, three packets unless
+// a case says otherwise.
+ImagePlan PanelPlan(uint16_t count = 3) { return Plan(count, 51, kFirmwareId); }
 
 // The panel's frames as text, one "type:payload bytes" per frame, so a
 // whole exchange reads as one line: "134:" "9:31 0 1" "10:1".
@@ -56,7 +52,7 @@ Bytes PacketFrame(const ImagePlan& plan, uint16_t n, uint8_t firmwareId = kFirmw
 
 // A panel in the bootloader, the start confirmed and packet 1 asked for.
 struct Transfer {
-    explicit Transfer(const ImagePlan& plan = Plan()) : plan(plan), panel(Options())
+    explicit Transfer(const ImagePlan& plan = PanelPlan()) : plan(plan), panel(Options())
     {
         EXPECT_EQ(Said(panel.Feed(sim::EncodeFrame(147))), "134:");
         EXPECT_EQ(Said(panel.Feed(Start(plan.packetCount))), "9:49 0 1");
@@ -122,7 +118,7 @@ TEST(PanelBootloader, PacketsThatFailTheChecksEndWithResultTwo)
         const char* name;
         Bytes packet;
     };
-    Bytes longer = PacketFrame(Plan(), 1);
+    Bytes longer = PacketFrame(PanelPlan(), 1);
     Bytes shortLength = Frames(longer)[0].payload;
     shortLength[7] -= 1;
     Bytes wrongTag = Frames(longer)[0].payload;
@@ -130,8 +126,8 @@ TEST(PanelBootloader, PacketsThatFailTheChecksEndWithResultTwo)
     Bytes wrongData = Frames(longer)[0].payload;
     wrongData[100] ^= 1;
     const Case cases[] = {
-        {"wrong firmware ID", PacketFrame(Plan(), 1, kFirmwareId + 1)},
-        {"a number not asked for", PacketFrame(Plan(), 2)},
+        {"wrong firmware ID", PacketFrame(PanelPlan(), 1, kFirmwareId + 1)},
+        {"a number not asked for", PacketFrame(PanelPlan(), 2)},
         {"length byte not the data's", sim::EncodeFrame(145, shortLength)},
         {"wrong tag", sim::EncodeFrame(145, wrongTag)},
         {"wrong data", sim::EncodeFrame(145, wrongData)},
@@ -172,7 +168,7 @@ TEST(PanelBootloader, Faults)
         EXPECT_EQ(Said(panel.Tick()), c.firstRequest);
         if (*c.afterPackets == '\0') continue;
         std::string after;
-        for (uint16_t n = 1; n <= 3; ++n) after += (n > 1 ? " / " : "") + Said(panel.Feed(PacketFrame(Plan(), n)));
+        for (uint16_t n = 1; n <= 3; ++n) after += (n > 1 ? " / " : "") + Said(panel.Feed(PacketFrame(PanelPlan(), n)));
         EXPECT_EQ(after, c.afterPackets);
         EXPECT_TRUE(panel.Tick().empty());
         EXPECT_TRUE(panel.Tick().empty());
@@ -184,9 +180,9 @@ TEST(PanelBootloader, Faults)
     panel.Feed(sim::EncodeFrame(147));
     EXPECT_EQ(Said(panel.Feed(Start(3))), "9:49 0 3");
     panel.Tick();
-    EXPECT_EQ(Said(panel.Feed(PacketFrame(Plan(), 3))), "9:49 0 2");
-    EXPECT_EQ(Said(panel.Feed(PacketFrame(Plan(), 2))), "9:49 0 1");
-    EXPECT_EQ(Said(panel.Feed(PacketFrame(Plan(), 1))), "10:1 | 10:5");
+    EXPECT_EQ(Said(panel.Feed(PacketFrame(PanelPlan(), 3))), "9:49 0 2");
+    EXPECT_EQ(Said(panel.Feed(PacketFrame(PanelPlan(), 2))), "9:49 0 1");
+    EXPECT_EQ(Said(panel.Feed(PacketFrame(PanelPlan(), 1))), "10:1 | 10:5");
 
     // Silent: the bootloader neither answers nor asks.
     Transfer silent;
@@ -210,13 +206,13 @@ TEST(PanelBootloader, StartOutsideTheBootloaderAndCancel)
     EXPECT_TRUE(t.panel.Feed(PacketFrame(t.plan, 1)).empty());
 
     // An empty image finishes at the first tick.
-    Transfer none(Plan(0));
+    Transfer none(PanelPlan(0));
     EXPECT_EQ(Said(none.panel.Tick()), "10:1 | 10:5");
 }
 
 TEST(PanelBootloader, ReadsImageFilesOfTheTool)
 {
-    const ImagePlan plan = Plan(4);
+    const ImagePlan plan = PanelPlan(4);
     std::string error;
     const auto packets = sim::ReadExpectedImage(ImageFileBytes(plan), &error);
     ASSERT_TRUE(packets) << error;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/panel_frame.h"
+#include "support/byte_concat.h"
 
 namespace panel_test {
 
@@ -27,14 +28,7 @@ inline std::vector<sim::DecodedFrame> Frames(const Bytes& bytes)
     return frames;
 }
 
-inline Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using ::Concat;
 
 #ifndef _WIN32
 // A private directory removed with its contents at the end of the scope

@@ -15,7 +15,7 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/readable_palette.h"
 #include "ui/diagnostics/form_debug.h"

@@ -14,7 +14,7 @@
 
 #include "session/frame_trace_file.h"
 #include "support/file_size_limit.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/main/form_principal.h"
 
 class MainWindowTest : public QObject {

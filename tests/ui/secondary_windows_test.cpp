@@ -26,7 +26,7 @@
 #include "core/panel/date_text.h"
 #include "core/panel/device_identity.h"
 #include "library/installation_report.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/diagnostics/form_debug.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "ui/rf/form_cadastro.h"

@@ -11,7 +11,7 @@
 #include "core/config/panel_backup.h"
 #include "core/config/panel_rules_blocks.h"
 #include "core/config/restore_plan.h"
-#include "text/stand_in_catalogue.h"
+#include "core/stand_in_catalogue.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/diagnostics/modem_pages.h"
 #include "core/diagnostics/status_test_support.h"
-#include "text/stand_in_catalogue.h"
+#include "core/stand_in_catalogue.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/diagnostics/arm_request.h"
 #include "core/diagnostics/status_tabs.h"
-#include "text/stand_in_catalogue.h"
+#include "core/stand_in_catalogue.h"
 
 namespace {
 

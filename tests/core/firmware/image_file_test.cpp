@@ -11,6 +11,7 @@
 
 #include "core/firmware/image_builder.h"
 #include "core/panel/device_identity.h"
+#include "support/image_plan.h"
 
 namespace {
 
@@ -149,10 +150,7 @@ TEST(ImageFile, LoadOutcomes)
 TEST(ImageFile, AcceptedImageTextsAndPackets)
 {
     TimeZone utc("UTC");
-    ImagePlan plan;
-    plan.modelCode = 51;
-    plan.firmwareId = 0x13;
-    plan.packetCount = 3;
+    const ImagePlan plan = Plan(3, 51, 0x13);
     FirmwareImage image;
     const ImageLoadReport report = LoadBytes(image, ImageFileBytes(plan));
     EXPECT_EQ(report.info.model, ModelDisplayName(51));

@@ -7,19 +7,13 @@
 
 #include "core/firmware/image_builder.h"
 #include "core/firmware/image_file.h"
+#include "support/image_plan.h"
 
 namespace {
 
-// The image every run sends: model 56, firmware ID 0x22, three packets.
-ImagePlan Plan(std::uint16_t packets = 3)
-{
-    ImagePlan plan;
-    plan.modelCode = 56;
-    plan.firmwareId = 0x22;
-    plan.packetCount = packets;
-    plan.imageWord = 0xBEEF;
-    return plan;
-}
+// The image every run sends: model 56, firmware ID 0x22, three packets, a
+// word its start announces that no default could pass for.
+ImagePlan RunPlan(std::uint16_t packets = 3) { return Plan(packets, 56, 0x22, 0xBEEF); }
 
 // One event per character:
 //   c  Iniciar/Cancelar clicked     t  50 ms tick        T  one-second tick
@@ -49,7 +43,7 @@ class MachineRig {
 public:
     explicit MachineRig(std::uint16_t packets = 3) : machine(image)
     {
-        MemoryByteSource source(ImageFileBytes(Plan(packets)));
+        MemoryByteSource source(ImageFileBytes(RunPlan(packets)));
         image.Load(&source, "a.bin");
     }
 
@@ -260,7 +254,7 @@ TEST(UpdateMachine, StartAnnouncesTheImageAndPacketsGoOutByteExact)
               (std::vector<std::uint8_t>{0x22, 0x00, 0x03, 0xBE, 0xEF}));
 
     rig.Play("ft");
-    const ImagePacket expected = MakeImagePackets(Plan())[2];  // packet 3, the short one
+    const ImagePacket expected = MakeImagePackets(RunPlan())[2];  // packet 3, the short one
     const UpdateEffects fx = rig.Request(0x22, 3);
     ASSERT_TRUE(fx.send);
     std::vector<std::uint8_t> want = {0x22, 0x00, 0x03};

@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
+
+#include "support/byte_concat.h"
 
 namespace linktest {
 
@@ -43,11 +44,6 @@ inline Bytes Filled(std::size_t count, std::uint8_t first = 0)
     return bytes;
 }
 
-inline Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using ::Concat;
 
 }  // namespace linktest

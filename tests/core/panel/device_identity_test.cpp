@@ -1,6 +1,6 @@
 #include "core/panel/device_identity.h"
 #include "core/panel/model_capabilities.h"
-#include "text/stand_in_catalogue.h"
+#include "core/stand_in_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,25 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_concat.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Setting = Rfc2217Client::Setting;
 using State = Rfc2217Client::State;
 
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const Bytes kDoComPort{0xFF, 0xFD, 44};
 const Bytes kBaud9600Answer{0xFF, 0xFA, 44, 101, 0x00, 0x00, 0x25, 0x80, 0xFF, 0xF0};
 const Bytes kDataSizeAnswer{0xFF, 0xFA, 44, 102, 8, 0xFF, 0xF0};
 const Bytes kParityAnswer{0xFF, 0xFA, 44, 103, 1, 0xFF, 0xF0};
 const Bytes kStopSizeAnswer{0xFF, 0xFA, 44, 104, 1, 0xFF, 0xF0};
-const Bytes kAllAnswers = Join({kDoComPort, kBaud9600Answer, kDataSizeAnswer, kParityAnswer, kStopSizeAnswer});
+const Bytes kAllAnswers = Concat({kDoComPort, kBaud9600Answer, kDataSizeAnswer, kParityAnswer, kStopSizeAnswer});
 
 struct Fed {
     Bytes data;
@@ -107,11 +102,11 @@ TEST(Rfc2217Client, ASettingTheServerChangesLaterIsNotedInTheTracesLanguageAndWh
 {
     Rfc2217Client client(19200);
     client.Start();
-    Feed(client, Join({kDoComPort, {0xFF, 0xFA, 44, 101, 0x00, 0x00, 0x4B, 0x00, 0xFF, 0xF0}, kDataSizeAnswer,
+    Feed(client, Concat({kDoComPort, {0xFF, 0xFA, 44, 101, 0x00, 0x00, 0x4B, 0x00, 0xFF, 0xF0}, kDataSizeAnswer,
                        kParityAnswer, kStopSizeAnswer}));
     ASSERT_EQ(client.GetState(), State::Ready);
     client.TakeNotes();
-    Feed(client, Join({kBaud9600Answer, {0xFF, 0xFA, 44, 102, 7, 0xFF, 0xF0}}));
+    Feed(client, Concat({kBaud9600Answer, {0xFF, 0xFA, 44, 102, 7, 0xFF, 0xF0}}));
     EXPECT_EQ(client.TakeNotes(), (std::vector<std::string>{"o servidor agora informa a velocidade de 9600 bit/s",
                                                             "o servidor agora informa o tamanho de dados 7"}));
     EXPECT_EQ(client.Asked(Setting::BaudRate), 19200u);
@@ -129,14 +124,14 @@ TEST(Rfc2217Client, ARefusedOptionOrSettingNamesWhatWasRefusedAndWhatTheServerSe
     };
     const Case cases[] = {
         {"option refused", {0xFF, 0xFE, 44}, Setting::ComPortOption, std::nullopt},
-        {"other baud rate", Join({kDoComPort, {0xFF, 0xFA, 44, 101, 0x00, 0x01, 0xC2, 0x00, 0xFF, 0xF0}}),
+        {"other baud rate", Concat({kDoComPort, {0xFF, 0xFA, 44, 101, 0x00, 0x01, 0xC2, 0x00, 0xFF, 0xF0}}),
          Setting::BaudRate, 115200},
-        {"seven data bits", Join({kDoComPort, kBaud9600Answer, {0xFF, 0xFA, 44, 102, 7, 0xFF, 0xF0}}),
+        {"seven data bits", Concat({kDoComPort, kBaud9600Answer, {0xFF, 0xFA, 44, 102, 7, 0xFF, 0xF0}}),
          Setting::DataSize, 7},
-        {"even parity", Join({kDoComPort, kBaud9600Answer, kDataSizeAnswer, {0xFF, 0xFA, 44, 103, 3, 0xFF, 0xF0}}),
+        {"even parity", Concat({kDoComPort, kBaud9600Answer, kDataSizeAnswer, {0xFF, 0xFA, 44, 103, 3, 0xFF, 0xF0}}),
          Setting::Parity, 3},
         {"two stop bits",
-         Join({kDoComPort, kBaud9600Answer, kDataSizeAnswer, kParityAnswer, {0xFF, 0xFA, 44, 104, 2, 0xFF, 0xF0}}),
+         Concat({kDoComPort, kBaud9600Answer, kDataSizeAnswer, kParityAnswer, {0xFF, 0xFA, 44, 104, 2, 0xFF, 0xF0}}),
          Setting::StopSize, 2},
     };
     for (const Case& c : cases) {
@@ -155,7 +150,7 @@ TEST(Rfc2217Client, LineDataLosesTheEscapesAndTheCommandsBetweenItsBytesInEveryP
 {
     // 0xFF doubled, a NOP, a modem state notification and another option's
     // subnegotiation between the bytes of a frame: the line carried 01 FF 02 03 04 FF.
-    const Bytes server = Join({kAllAnswers,
+    const Bytes server = Concat({kAllAnswers,
                                {0x01, 0xFF, 0xFF, 0x02, 0xFF, 0xF1, 0x03},
                                {0xFF, 0xFA, 44, 107, 0x30, 0xFF, 0xF0},
                                {0xFF, 0xFA, 24, 0, 'x', 't', 'e', 'r', 'm', 0xFF, 0xF0},
@@ -183,7 +178,7 @@ TEST(Rfc2217Client, EscapesEveryFFOfLineDataAndOfASettingsValue)
     const Fed fed = Feed(client, kDoComPort);
     const Bytes baudAsked{0xFF, 0xFA, 44, 1, 0x00, 0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xF0};
     EXPECT_TRUE(std::equal(baudAsked.begin(), baudAsked.end(), fed.toSend.begin()));
-    Feed(client, Join({{0xFF, 0xFA, 44, 101, 0x00, 0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xF0},
+    Feed(client, Concat({{0xFF, 0xFA, 44, 101, 0x00, 0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xF0},
                        kDataSizeAnswer, kParityAnswer, kStopSizeAnswer}), 1);
     EXPECT_EQ(client.GetState(), State::Ready);
 }

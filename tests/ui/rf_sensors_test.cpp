@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/common/messages.h"
 #include "ui/main/form_principal.h"
 #include "ui/pages/rf_sensors_page.h"

@@ -17,9 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "fake_serial_server.h"
+#include "support/fake_serial_server.h"
 #include "jobs/panel_job.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/library/library_window.h"
 #include "ui/main/network_ports_window.h"
 

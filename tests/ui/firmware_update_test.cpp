@@ -10,35 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 
 #include "core/firmware/image_builder.h"
 #include "sim/panel_bootloader.h"
+#include "support/image_plan.h"
 #include "support/refusing_library.h"
-#include "support/tool_harness.h"
+#include "support/test_files.h"
+#include "tool_harness.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "ui/library/library_window.h"
 
 namespace {
 
 const QString kEmptyField = QStringLiteral("Sem informação");
-
-QString WriteImage(const QTemporaryDir& dir, const QString& name, const std::vector<std::uint8_t>& bytes)
-{
-    const QString path = dir.filePath(name);
-    std::ofstream file(path.toStdString(), std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-}
-
-ImagePlan Plan()
-{
-    ImagePlan plan;
-    plan.modelCode = 56;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 40;
-    return plan;
-}
+// The images sent are long enough for a cancel while packets flow.
+constexpr std::uint16_t kPackets = 40;
 
 }  // namespace
 
@@ -109,7 +95,7 @@ void FirmwareUpdateTest::LoadAndStart(const ImagePlan& plan)
     const std::vector<std::uint8_t> bytes = ImageFileBytes(plan);
     std::string error;
     panel_->Panel().Bootloader().ExpectImage(*sim::ReadExpectedImage(bytes, &error));
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("nova.bin"), bytes));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("nova.bin")), bytes));
     harness_->Trigger("Atualizaodefirmware1");
     QCOMPARE(harness_->dialogs.WindowsShown().last(), QStringLiteral("FormAtualizacao"));
     Click("Button4");
@@ -145,7 +131,7 @@ void FirmwareUpdateTest::loadingShowsTheImageAndReportsBadFiles()
     QCOMPARE(harness_->dialogs.openFilters, QStringList{QStringLiteral("Arquivo BIN (*.bin)")});
     QCOMPARE(Text("Label11"), kEmptyField);
 
-    const QString good = WriteImage(files_, QStringLiteral("boa.bin"), ImageFileBytes(Plan()));
+    const QString good = WriteImage(files_.filePath(QStringLiteral("boa.bin")), ImageFileBytes(Plan(kPackets)));
     harness_->dialogs.files.push_back(good);
     Click("Button4");
     QCOMPARE(Control<QLineEdit>("Edit1")->text(), good);
@@ -159,9 +145,9 @@ void FirmwareUpdateTest::loadingShowsTheImageAndReportsBadFiles()
     QVERIFY(harness_->dialogs.Boxes().empty());
 
     // A wrong header after a good image: Iniciar stays enabled but refuses.
-    ImageHeader header = MakeImageHeader(Plan());
+    ImageHeader header = MakeImageHeader(Plan(kPackets));
     header.trailerMagic = 0;
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("assinatura.bin"), ImageFileBytes(header, {})));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("assinatura.bin")), ImageFileBytes(header, {})));
     Click("Button4");
     QCOMPARE(harness_->dialogs.Texts(), QStringList{QStringLiteral("Erro na assinatura do arquivo.")});
     QCOMPARE(Text("Label6"), QString());
@@ -173,9 +159,9 @@ void FirmwareUpdateTest::loadingShowsTheImageAndReportsBadFiles()
 
     // A packet cut short: both packet messages, Iniciar disabled.
     harness_->dialogs.Clear();
-    std::vector<std::uint8_t> cut = ImageFileBytes(Plan());
+    std::vector<std::uint8_t> cut = ImageFileBytes(Plan(kPackets));
     cut.resize(cut.size() - 1);
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("curta.bin"), cut));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("curta.bin")), cut));
     Click("Button4");
     QCOMPARE(harness_->dialogs.Texts(), (QStringList{QStringLiteral("Erro ao ler os pacotes de dados."),
                                                      QStringLiteral("Modelo de Hardware não suportado.")}));
@@ -198,7 +184,7 @@ void FirmwareUpdateTest::loadingShowsTheImageAndReportsBadFiles()
 
 void FirmwareUpdateTest::wholeUpdateReachesThePanelByteExact()
 {
-    const ImagePlan plan = Plan();
+    const ImagePlan plan = Plan(kPackets);
     LoadAndStart(plan);
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QPushButton>("Button4")->isEnabled());
@@ -242,7 +228,7 @@ void FirmwareUpdateTest::wholeUpdateReachesThePanelByteExact()
 void FirmwareUpdateTest::cancelWhilePacketsFlow()
 {
     panel_->Panel().Bootloader().StopAskingAfter(5);
-    LoadAndStart(Plan());
+    LoadAndStart(Plan(kPackets));
     QVERIFY(RunToPackets());
     QTRY_COMPARE_WITH_TIMEOUT(Text("Label8"), QStringLiteral("Pacote 5 de 40"), 4000);
 
@@ -265,7 +251,7 @@ void FirmwareUpdateTest::cancelWhilePacketsFlow()
 void FirmwareUpdateTest::errorResultEndsTheRun()
 {
     panel_->Panel().Bootloader().SetFinalResult(4);
-    LoadAndStart(Plan());
+    LoadAndStart(Plan(kPackets));
     QVERIFY(RunToPackets());
     QVERIFY(WaitForBox(QStringLiteral("Erro gravação versão nova (CRC).")));
     QCOMPARE(harness_->dialogs.Boxes().back().kind, QStringLiteral("Erro"));
@@ -283,7 +269,7 @@ void FirmwareUpdateTest::errorResultEndsTheRun()
 void FirmwareUpdateTest::needsTheOpenPort()
 {
     harness_->Trigger("Atualizaodefirmware1");
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("boa.bin"), ImageFileBytes(Plan())));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("boa.bin")), ImageFileBytes(Plan(kPackets))));
     Click("Button4");
     harness_->Window().CloseSerialPort();
     Click("Button3");
@@ -302,7 +288,7 @@ void FirmwareUpdateTest::needsTheOpenPort()
 void FirmwareUpdateTest::aSnapshotTheLibraryRefusesIsToldThenAsked()
 {
     QVERIFY(RefuseNewSnapshots(harness_->App().LibraryWindow().Library()->Location().sqlitePath));
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("nova.bin"), ImageFileBytes(Plan())));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("nova.bin")), ImageFileBytes(Plan(kPackets))));
     harness_->Trigger("Atualizaodefirmware1");
     Click("Button4");
     const QString question = QStringLiteral("A configuração da central não foi guardada na biblioteca. Atualizar o "
@@ -330,9 +316,9 @@ void FirmwareUpdateTest::anotherModelsImageIsRefusedWithNothingKept()
     PanelLibrary& library = *harness_->App().LibraryWindow().Library();
     const quint32 serial = panel_->Panel().Serial();
     const std::size_t kept = library.History(serial).value->size();
-    ImagePlan plan = Plan();
+    ImagePlan plan = Plan(kPackets);
     plan.modelCode = VirtualPanel::kDefaultModel;  // the panel is a 56
-    harness_->dialogs.files.push_back(WriteImage(files_, QStringLiteral("outra.bin"), ImageFileBytes(plan)));
+    harness_->dialogs.files.push_back(WriteImage(files_.filePath(QStringLiteral("outra.bin")), ImageFileBytes(plan)));
     harness_->Trigger("Atualizaodefirmware1");
     Click("Button4");
     const std::size_t reads = panel_->Panel().CommandCount(CommandByte(CommandCode::ReadBlockCommand));

@@ -1,4 +1,4 @@
-#include "support/fake_dialogs.h"
+#include "fake_dialogs.h"
 
 #include <QDialog>
 #include <QTest>

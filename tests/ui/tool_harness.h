@@ -14,7 +14,7 @@
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
 #include "session/panel_session.h"
-#include "support/fake_dialogs.h"
+#include "fake_dialogs.h"
 #include "ui/main/form_principal.h"
 #include "ui/pages/config_page.h"
 

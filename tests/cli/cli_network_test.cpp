@@ -23,7 +23,8 @@
 
 #include "cli_test_bench.h"
 #include "core/firmware/image_builder.h"
-#include "fake_serial_server.h"
+#include "support/fake_serial_server.h"
+#include "support/image_plan.h"
 
 using namespace cli_test;
 
@@ -332,12 +333,7 @@ void CliNetworkTest::flashAndEnrolOverTcpBesideTheTerminal()
     QVERIFY(!address.isEmpty());
     const QString port = "socket://" + address;
 
-    ImagePlan plan;
-    plan.modelCode = 51;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 5;
-    const std::vector<std::uint8_t> image = ImageFileBytes(plan);
-    WriteAll(bench.Path("nova.bin"), QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())));
+    WriteImage(bench.Path("nova.bin"), ImageFileBytes(Plan(5, 51)));
     QCOMPARE(bench.Run({"flash", "--no-library", "--port", port, bench.Path("nova.bin")}), kDone);
     QVERIFY2(bench.out.contains("version V2.02"), qPrintable(bench.out + bench.err));
 

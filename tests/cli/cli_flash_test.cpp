@@ -10,29 +10,17 @@
 #include <csignal>
 
 #include "cli_test_bench.h"
-#include "core/firmware/image_builder.h"
 #include "core/link/commands.h"
 #include "library/panel_library.h"
+#include "support/image_plan.h"
 #include "support/refusing_library.h"
 
 using namespace cli_test;
 
 namespace {
 
-ImagePlan FlashPlan(std::uint8_t model = 51)
-{
-    ImagePlan plan;
-    plan.modelCode = model;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 20;
-    return plan;
-}
-
-QString WriteImage(const QString& path, const std::vector<std::uint8_t>& bytes)
-{
-    WriteAll(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-    return path;
-}
+// The image flashed: 20 packets for a model 51 panel, or another model's.
+ImagePlan FlashPlan(std::uint8_t model = 51) { return Plan(20, model); }
 
 }  // namespace
 

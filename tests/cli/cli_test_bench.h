@@ -21,6 +21,7 @@
 #include "cli/cli_tool.h"
 #include "ports/port_catalogue.h"
 #include "session/clock.h"
+#include "support/test_files.h"
 
 namespace cli_test {
 
@@ -119,20 +120,6 @@ private:
     std::unique_ptr<SystemPortCatalogue> ports_;
     std::vector<std::unique_ptr<PanelHost>> panels_;
 };
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 // Three writable blocks of a model 51 panel set apart from its defaults, so
 // a restore of a backup taken before writes blocks 2, 26 and 42, in order.

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/main/form_principal.h"
 
 namespace {

@@ -20,26 +20,13 @@
 #include "ui/firmware/form_atualizacao.h"
 #include "library/panel_library.h"
 #include "support/planted_password.h"
-#include "support/tool_harness.h"
+#include "support/sample_backup.h"
+#include "support/test_files.h"
+#include "tool_harness.h"
 #include "ui/library/library_window.h"
 
 namespace {
 
-PanelBackup MakeBackup(quint32 serial, int minute, std::uint8_t pollingLow)
-{
-    VirtualPanel panel(VirtualPanel::Options{.model = 51});
-    PanelBackup backup{{51, 0x12, serial}, TakenMs(QDateTime(QDate(2026, 12, 1), QTime(9, minute), Qt::UTC)), {}, std::nullopt};
-    for (std::uint8_t id : ConfigurationBlockIds()) backup.blocks[id] = *panel.Block(id);
-    backup.blocks[2] = {2, 0x01, pollingLow, 0x00, 0x3C};
-    return backup;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 // The program speaking language ("C": no catalogue at all) for as long as
 // it lives, as at a start with that language chosen.
@@ -124,12 +111,11 @@ void LibraryWindowTest::browsesComparesExportsImportsAndReports()
         auto library = PanelLibrary::Open(*ParseLibraryLocation(location).location);
         QVERIFY2(library.Ok(), qPrintable(library.error));
         for (int i = 0; i < 2; ++i) {
-            PanelBackup backup = MakeBackup(2024011501, i, i == 0 ? 0x2C : 0x2D);
+            PanelBackup backup = MakeBackup(2024011501, 0x12, At(i), i == 0 ? 0x2C : 0x2D);
             // The Wi-Fi set up between the two: compared as bytes, which hold the password.
             backup.blocks[6] = i == 0 ? std::vector<std::uint8_t>{6, 0, 0} : WifiBlockWithPassword();
             QVERIFY((*library.value)
-                        ->StoreSnapshot(backup, {"ana", SnapshotReason::Manual, {}, "1.08",
-                                                 QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)})
+                        ->StoreSnapshot(backup, Meta())
                         .Ok());
         }
     }
@@ -191,7 +177,7 @@ void LibraryWindowTest::browsesComparesExportsImportsAndReports()
     const QString exported = dir.filePath("exported.json");
     tool.dialogs.saveAnswers.push_back(exported);
     window.findChild<QPushButton*>("BtnExportar")->click();
-    QByteArray json = FileBytes(exported);
+    QByteArray json = ReadAll(exported);
     QVERIFY(json.contains("\"serial\": 2024011501"));
     json.replace("\"serial\": 2024011501", "\"serial\": 77");
     const QString other = dir.filePath("other.json");
@@ -210,7 +196,7 @@ void LibraryWindowTest::browsesComparesExportsImportsAndReports()
     const QString report = dir.filePath("relatorio.pdf");
     tool.dialogs.saveAnswers.push_back(report);
     window.findChild<QPushButton*>("BtnRelatorio")->click();
-    QVERIFY(FileBytes(report).startsWith("%PDF-"));
+    QVERIFY(ReadAll(report).startsWith("%PDF-"));
     const QStringList boxes = tool.dialogs.Texts();
     QVERIFY2(boxes.filter(QStringLiteral("Relatório gravado em %1").arg(report)).size() == 1, qPrintable(boxes.join('\n')));
     QCOMPARE(remembered, QString());
@@ -227,8 +213,7 @@ void LibraryWindowTest::exportAndReportAreRefusedOverTheLibrary()
         auto library = PanelLibrary::Open(*ParseLibraryLocation(location).location);
         QVERIFY2(library.Ok(), qPrintable(library.error));
         QVERIFY((*library.value)
-                    ->StoreSnapshot(MakeBackup(2024011501, 0, 0x2C),
-                                    {"ana", SnapshotReason::Manual, {}, "1.08", QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)})
+                    ->StoreSnapshot(MakeBackup(2024011501, 0x12, At(0)), Meta())
                     .Ok());
     }
     const QString link = dir.filePath("link.sqlite");
@@ -239,7 +224,7 @@ void LibraryWindowTest::exportAndReportAreRefusedOverTheLibrary()
     LibraryWindow& window = tool.App().LibraryWindow();
     window.SelectPanel(2024011501);
     window.findChild<QTableWidget*>("GridRetratos")->selectRow(0);
-    const QByteArray before = FileBytes(location);
+    const QByteArray before = ReadAll(location);
     for (const char* button : {"BtnExportar", "BtnRelatorio"}) {
         for (const QString& path : {location, link, location + "-wal"}) {
             const QString what = QStringLiteral("%1 over %2").arg(button, path);
@@ -254,7 +239,7 @@ void LibraryWindowTest::exportAndReportAreRefusedOverTheLibrary()
             QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(what));
         }
     }
-    QCOMPARE(FileBytes(location), before);
+    QCOMPARE(ReadAll(location), before);
     QVERIFY(window.Library()->Snapshot(2024011501, 1).Ok());
     tool.dialogs.FailOnUnseenBoxes();
 }
@@ -277,7 +262,7 @@ void LibraryWindowTest::aFileThatIsNoLibraryIsLeftAlone()
     QVERIFY2(boxes[0].startsWith("Não foi possível abrir a biblioteca") && boxes[0].contains(location) &&
                  boxes[0].contains("danificada ou não é uma biblioteca"),
              qPrintable(boxes[0]));
-    QCOMPARE(FileBytes(location), garbage);
+    QCOMPARE(ReadAll(location), garbage);
     QCOMPARE(tool.App().LibraryWindow().findChild<QTableWidget*>("GridCentrais")->rowCount(), 0);
 }
 
@@ -471,7 +456,7 @@ void LibraryWindowTest::opensOnTheConnectedPanelAsTheStatusBarShowsIt()
     ToolHarness tool;
     tool.StartConnected({.version = 0x13});
     LibraryWindow& window = tool.App().LibraryWindow();
-    QVERIFY(window.Library()->StoreSnapshot(MakeBackup(77, 0, 0x2C), window.Origin(SnapshotReason::Manual, {})).Ok());
+    QVERIFY(window.Library()->StoreSnapshot(MakeBackup(77, 0x12, At(0), 0x2C), window.Origin(SnapshotReason::Manual, {})).Ok());
     auto* panels = window.findChild<QTableWidget*>("GridCentrais");
     tool.Trigger("Biblioteca1");
     QCOMPARE(window.SelectedSerial(), std::optional<quint32>(2024011501));
@@ -511,10 +496,9 @@ void LibraryWindowTest::snapshotsSayWhatTheyHoldAndComparisonsWhichSideIsWhich()
         QVERIFY2(library.Ok(), qPrintable(library.error));
         // Nº 1 without the sensors, nº 2 the same blocks with them, nº 3 changed.
         for (int i = 0; i < 3; ++i) {
-            PanelBackup backup = MakeBackup(2024011501, i, i == 2 ? 0x2D : 0x2C);
+            PanelBackup backup = MakeBackup(2024011501, 0x12, At(i), i == 2 ? 0x2D : 0x2C);
             if (i == 1) backup.rf = RfSensorTable{};
-            QVERIFY((*library.value)->StoreSnapshot(backup, {"ana", SnapshotReason::Manual, {}, "1.08",
-                                                                QDateTime(QDate(2026, 12, 10), QTime(4, 5), Qt::UTC)})
+            QVERIFY((*library.value)->StoreSnapshot(backup, Meta())
                         .Ok());
         }
     }

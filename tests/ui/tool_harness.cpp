@@ -1,9 +1,8 @@
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -11,6 +10,8 @@
 #include <QTest>
 
 #include "core/firmware/image_builder.h"
+#include "support/image_plan.h"
+#include "support/test_files.h"
 #include "ui/firmware/form_atualizacao.h"
 
 ToolHarness::ToolHarness()
@@ -134,18 +135,7 @@ bool WaitForCommand(const VirtualPanel& panel, std::uint8_t command, std::size_t
 bool LoadFirmwareImage(ToolHarness& tool, const QString& path)
 {
     tool.Trigger("Atualizaodefirmware1");
-    ImagePlan plan;
-    plan.modelCode = 51;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 3;
-    const std::vector<std::uint8_t> bytes = ImageFileBytes(plan);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-        return false;
-    }
-    file.close();
+    if (WriteImage(path, ImageFileBytes(Plan(3, 51))).isEmpty()) return false;
     tool.dialogs.files.push_back(path);
     tool.App().FirmwareWindow().findChild<QPushButton*>("Button4")->click();
     return true;

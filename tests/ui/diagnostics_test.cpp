@@ -17,7 +17,7 @@
 
 #include "core/diagnostics/diagnostic_log.h"
 #include "support/file_size_limit.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/diagnostics/form_debug.h"
 
 namespace {

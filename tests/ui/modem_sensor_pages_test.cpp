@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/pages/config_page.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/link/commands.h"
 #include "library/backup_file.h"
 #include "library/panel_library.h"
+#include "support/image_plan.h"
 
 #include <QDir>
 #include <unistd.h>
@@ -98,12 +99,7 @@ void CliLibraryTest::keepsThePanelBeforeAFirmwareUpdate()
 {
     CliBench bench;
     bench.AddPanel(3);
-    ImagePlan plan;
-    plan.modelCode = 51;
-    plan.firmwareId = 0x22;
-    plan.packetCount = 3;
-    const std::vector<std::uint8_t> bytes = ImageFileBytes(plan);
-    WriteAll(bench.Path("nova.bin"), QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    WriteImage(bench.Path("nova.bin"), ImageFileBytes(Plan(3, 51)));
     QCOMPARE(bench.Run({"flash", "--port", "COM3", bench.Path("nova.bin"), "--dry-run"}), kDone);
     QCOMPARE(Reasons(bench), QStringList{});
     QCOMPARE(bench.Run({"flash", "--port", "COM3", bench.Path("nova.bin")}), kDone);

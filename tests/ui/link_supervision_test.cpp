@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 #include "ui/firmware/form_atualizacao.h"
 #include "ui/main/form_principal.h"
 

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QTest>
 
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 
 class DemoModeTest : public QObject {
     Q_OBJECT

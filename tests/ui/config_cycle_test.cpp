@@ -14,7 +14,7 @@
 
 #include "app/language.h"
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
-// A whole backup of a model-51 panel for the library's tests, taken at a
-// given time; pollingLow tells two of them apart.
+// A whole backup of a model-51 panel as the library keeps it, taken at a
+// given time (pollingLow tells two of them apart), and why it is kept.
 
 #include <QDateTime>
 
 #include "core/config/panel_backup.h"
 #include "library/backup_file.h"
+#include "library/panel_library.h"
 #include "sim/virtual_panel.h"
 
 inline PanelBackup MakeBackup(quint32 serial, int version, const QDateTime& taken, std::uint8_t pollingLow = 0x2C)
@@ -20,3 +21,13 @@ inline PanelBackup MakeBackup(quint32 serial, int version, const QDateTime& take
 // The clock the tests' snapshots are checked against, and times before it.
 inline QDateTime TestNow() { return QDateTime(QDate(2026, 12, 10), QTime(5, 0), Qt::UTC); }
 inline QDateTime At(int minute) { return QDateTime(QDate(2026, 12, 10), QTime(4, minute), Qt::UTC); }
+
+// The clock a panel read live is checked against: the current time.
+inline const QDateTime kLiveClock;
+
+// Kept by "ana" with tool 1.08, the backup's time checked against now.
+inline SnapshotMeta Meta(SnapshotReason reason = SnapshotReason::Manual, const QString& note = {},
+                         const QDateTime& now = TestNow())
+{
+    return {QStringLiteral("ana"), reason, note, QStringLiteral("1.08"), now};
+}

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "core/link/commands.h"
-#include "support/tool_harness.h"
+#include "tool_harness.h"
 
 namespace {
 
