@@ -124,7 +124,7 @@ void CliSer2netTest::updatesTheFirmwareOverTheServer()
     QVERIFY2(result.value("succeeded").toBool(), qPrintable(bench.out + bench.err));
     QCOMPARE(result.value("lastPacket").toInt(), 400);
     QCOMPARE(bench.Run({"identify", "--port", rfc2217_}), kDone);
-    QVERIFY2(bench.out.contains("V1.03 - (teste)"), qPrintable(bench.out));
+    QVERIFY2(bench.out.contains("V1.03 - (test)"), qPrintable(bench.out));
 }
 
 void CliSer2netTest::theSpeedChosenReachesTheLine()
